@@ -1,0 +1,24 @@
+# Build options shared by every target of the project.
+option(KIV_BUILD_TESTS "Build the unit tests" ON)
+option(KIV_BUILD_BENCHMARKS "Build the benchmarks" ON)
+option(KIV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KIV_WERROR "Treat compiler warnings as errors" OFF)
+
+find_program(KIV_CCACHE ccache)
+if(KIV_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${KIV_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${KIV_CCACHE})
+endif()
+
+# Warnings apply to our own targets only (see kiv_target_defaults), never to
+# third-party code compiled in.
+set(KIV_WARNING_FLAGS -Wall -Wextra)
+if(KIV_WERROR)
+  list(APPEND KIV_WARNING_FLAGS -Werror)
+endif()
+
+if(KIV_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
