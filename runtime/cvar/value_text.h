@@ -1,0 +1,22 @@
+// Conversions between flag values and their text, shared by the typed flags and the
+// configuration file. Parsers take the whole text: no blanks, no trailing characters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kiv::cvar {
+
+// true/false, 1/0, yes/no in any capitalisation.
+std::optional<bool> ParseBoolText(std::string_view text);
+// Decimal, with an optional leading '-' for the signed types; out of range is an error.
+std::optional<int32_t> ParseInt32Text(std::string_view text);
+std::optional<uint32_t> ParseUint32Text(std::string_view text);
+std::optional<double> ParseDoubleText(std::string_view text);
+
+// Shortest text that reads back as the same double.
+std::string FormatDoubleText(double value);
+
+}  // namespace kiv::cvar
