@@ -25,3 +25,8 @@ endif()
 if(NOT TARGET SDL2::SDL2 AND TARGET SDL2::SDL2-static)
   add_library(SDL2::SDL2 ALIAS SDL2::SDL2-static)
 endif()
+
+# Shader translation of the graphics library: glslang (HLSL -> SPIR-V) ships a
+# CMake config on Debian; SPIRV-Cross's C API comes through pkg-config.
+find_package(glslang CONFIG REQUIRED)
+pkg_check_modules(SPIRV_CROSS_C REQUIRED IMPORTED_TARGET spirv-cross-c-shared)

@@ -1,0 +1,42 @@
+// The linear texel layout this library uses for every GPU format code: rows of
+// texels (or of 4x4 blocks for the block-compressed forms) packed without
+// padding, top row first. Multi-byte texels are host-order words:
+// A8R8G8B8 is the 32-bit word 0xAARRGGBB, A8L8 the 16-bit word 0xAALL.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace d3d {
+
+enum class TexelKind : uint32_t {
+    kL8,
+    kA8L8,
+    kL16,
+    kD24,  // depth only; the stencil of the GPU format is not kept in texel memory
+    kA8R8G8B8,
+    kA8B8G8R8,
+    kX8R8G8B8,
+    kX8B8G8R8,
+    kDXT1,
+    kDXT3,
+    kDXT5,
+};
+
+struct FormatInfo {
+    TexelKind kind;
+    uint32_t bytes_per_element;  // one texel, or one 4x4 block when compressed
+    bool compressed;
+};
+
+std::optional<FormatInfo> DescribeFormat(uint32_t gpu_format);
+
+// Bytes of one row of texels (one row of blocks when compressed); 0 for an
+// unknown format.
+uint64_t RowPitch(uint32_t gpu_format, uint32_t width);
+// Rows of the layout: height, or height in blocks when compressed.
+uint32_t RowCount(uint32_t gpu_format, uint32_t height);
+// Bytes of one level of width x height texels; 0 for an unknown format.
+uint64_t LevelSize(uint32_t gpu_format, uint32_t width, uint32_t height);
+
+}  // namespace d3d
