@@ -1,0 +1,64 @@
+#include "host/wobblecrest_app.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "host/host_constants.h"
+#include "host/launcher/launcher_mode.h"
+#include "host/package/game_folder.h"
+#include "host/program_flags.h"
+#include "runtime/cvar/cvar.h"
+#include "runtime/filesystem/filesystem.h"
+
+namespace wobblecrest {
+
+namespace {
+kiv::LogCategory kCore("core");
+}
+
+std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app_context) {
+    if (FLAGS_prepare) std::exit(RunPrepare(FLAGS_game));
+    return std::make_unique<WobblecrestApp>(app_context);
+}
+
+WobblecrestApp::WobblecrestApp(kiv::ui::WindowedAppContext& app_context)
+    : KivApp(app_context, std::string(constants::kAppName), std::string()) {}
+
+void WobblecrestApp::OnConfigurePaths(kiv::PathConfig& paths) {
+    if (paths.game_data_root.empty() && IsGameInstalled()) paths.game_data_root = GetGameFolder();
+    // The default cache lives beside the program; a cache root given by the user stays.
+    if (paths.cache_root == paths.user_data_root / std::string(constants::kCacheFolderName)) {
+        paths.cache_root =
+            kiv::filesystem::GetExecutableFolder() / std::string(constants::kCacheFolderName);
+    }
+}
+
+std::optional<kiv::PathConfig> WobblecrestApp::OnFinalizePaths(const kiv::PathConfig& paths,
+                                                               ResumeCallback /*resume*/) {
+    if (window_) window_->SetTitle(constants::kWindowTitle);
+    kiv::PathConfig final_paths = paths;
+    if (IsGameInstalled()) {
+        // The unpacked game beside the program wins over a root given by flag.
+        final_paths.game_data_root = GetGameFolder();
+        return final_paths;
+    }
+    // INTERIM until the setup screen exists: it will take over here (leave full
+    // screen, ask for the user's copy, unpack it, then continue through
+    // `resume`). For now the program says what is missing and ends cleanly.
+    KIV_LOG(kCore, spdlog::level::info, "The game is not set up yet: {} holds no default.xex",
+            PathToUtf8(GetGameFolder()));
+    app_context().QuitFromUIThread();
+    return std::nullopt;
+}
+
+void WobblecrestApp::OnEnvironmentReady() {
+    if (kiv::cvar::GetFlagSource("gpu_plugin") == kiv::cvar::kSourceUnset) {
+        kiv::cvar::SetFlagByName("gpu_plugin", constants::kDefaultGpuPlugin);
+    }
+    const char* mode = std::getenv(constants::kLauncherModeVariable);
+    if (mode && std::string_view(mode) == constants::kLauncherFullscreenMode) {
+        kiv::cvar::SetFlagByName("fullscreen", "true");
+    }
+}
+
+}  // namespace wobblecrest

@@ -1,0 +1,26 @@
+// The program's application: KivApp with the game folder beside the program,
+// the cache beside the program, the launcher's full-screen mode and the
+// default GPU plugin.
+#pragma once
+
+#include <memory>
+
+#include "host/kiv_app.h"
+
+namespace wobblecrest {
+
+class WobblecrestApp : public KivApp {
+public:
+    explicit WobblecrestApp(kiv::ui::WindowedAppContext& app_context);
+
+    void OnConfigurePaths(kiv::PathConfig& paths) override;
+    std::optional<kiv::PathConfig> OnFinalizePaths(const kiv::PathConfig& paths,
+                                                   ResumeCallback resume) override;
+    void OnEnvironmentReady() override;
+};
+
+// The application for this process. With the flag `prepare` it runs launcher
+// mode instead and ends the process with its exit code; no window is made.
+std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app_context);
+
+}  // namespace wobblecrest

@@ -1,0 +1,31 @@
+// Values of the runtime's ImGui overlays chosen by this runtime.
+#pragma once
+
+#include <cstddef>
+
+namespace kiv::ui {
+
+inline constexpr const char* kGLSLVersion = "#version 330 core";
+inline constexpr float kWindowRounding = 4.0f;
+
+// Debug overlay: corner offset and the length of its frame-time history.
+inline constexpr float kOverlayMargin = 12.0f;
+inline constexpr size_t kFrameTimeHistory = 120;
+
+// Console: initial size.
+inline constexpr float kConsoleWidth = 720.0f;
+inline constexpr float kConsoleHeight = 320.0f;
+
+// Settings dialog: initial size; the temporary file written beside the
+// configuration file before it replaces it.
+inline constexpr float kSettingsWidth = 560.0f;
+inline constexpr float kSettingsHeight = 420.0f;
+inline constexpr const char* kSettingsTempSuffix = ".tmp";
+
+// Achievements: overlay size, toast display time and icon edge.
+inline constexpr float kAchievementsWidth = 480.0f;
+inline constexpr float kAchievementsHeight = 360.0f;
+inline constexpr double kToastSeconds = 4.0;
+inline constexpr float kAchievementIconSize = 32.0f;
+
+}  // namespace kiv::ui

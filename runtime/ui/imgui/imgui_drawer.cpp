@@ -1,0 +1,202 @@
+#include "runtime/ui/imgui/imgui_drawer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+
+#include "runtime/ui/imgui/imgui_constants.h"
+#include "runtime/ui/imgui/imgui_dialog.h"
+#include "runtime/ui/sdl_app_context.h"
+#include "runtime/ui/window.h"
+
+namespace kiv::ui {
+
+// Several drawers (and the host's own ImGui code) may exist; every entry point
+// makes this drawer's context current and puts the previous one back.
+class ImGuiDrawer::ContextScope {
+public:
+    explicit ContextScope(ImGuiContext* context) : previous_(ImGui::GetCurrentContext()) {
+        ImGui::SetCurrentContext(context);
+    }
+    ~ContextScope() { ImGui::SetCurrentContext(previous_); }
+    ContextScope(const ContextScope&) = delete;
+    ContextScope& operator=(const ContextScope&) = delete;
+
+private:
+    ImGuiContext* previous_;
+};
+
+namespace {
+
+// The window an SDL event belongs to; 0 for events of no window.
+uint32_t EventWindowId(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return event.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return event.key.windowID;
+        case SDL_TEXTINPUT:
+            return event.text.windowID;
+        case SDL_MOUSEMOTION:
+            return event.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.windowID;
+        case SDL_MOUSEWHEEL:
+            return event.wheel.windowID;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+ImGuiDrawer::ImGuiDrawer(Window* window, size_t z_order, FontCallback font_callback,
+                         StyleCallback style_callback)
+    : window_(window), z_order_(z_order) {
+    IMGUI_CHECKVERSION();
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    context_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    // No imgui.ini beside the program: the overlays place themselves.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().WindowRounding = kWindowRounding;
+    if (style_callback) {
+        style_callback(ImGui::GetStyle(), style_);
+    }
+    if (font_callback) {
+        font_callback(*io.Fonts);
+    }
+    ImGui_ImplSDL2_InitForOpenGL(window_->sdl_window(), nullptr);
+    ImGui::SetCurrentContext(previous);
+
+    if (auto* sdl_context = dynamic_cast<SDLWindowedAppContext*>(&window_->app_context())) {
+        event_handler_id_ =
+            sdl_context->AddEventHandler([this](const SDL_Event& event) { HandleSdlEvent(event); });
+    }
+    window_->AddInputListener(this, z_order_);
+}
+
+ImGuiDrawer::~ImGuiDrawer() {
+    // Dialogs that outlive the drawer no longer reach it.
+    for (ImGuiDialog* dialog : dialogs_) {
+        dialog->DetachFromDrawer();
+    }
+    dialogs_.clear();
+    SetPresenter(nullptr);
+    window_->RemoveInputListener(this);
+    if (event_handler_id_ != 0) {
+        static_cast<SDLWindowedAppContext&>(window_->app_context())
+            .RemoveEventHandler(event_handler_id_);
+    }
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous == context_ ? nullptr : previous);
+}
+
+void ImGuiDrawer::SetPresenter(Presenter* presenter) {
+    if (presenter_ != nullptr) {
+        // The presenter calls ReleaseGraphicsResources while its context is current.
+        presenter_->RemoveUIDrawer(this);
+    }
+    presenter_ = dynamic_cast<LayeredPresenter*>(presenter);
+    if (presenter_ != nullptr) {
+        presenter_->AddUIDrawer(this, z_order_);
+    }
+}
+
+void ImGuiDrawer::SetImmediateDrawer(ImmediateDrawer* immediate_drawer) {
+    immediate_drawer_ = immediate_drawer;
+}
+
+ImGuiIO& ImGuiDrawer::GetIO() {
+    ContextScope scope(context_);
+    return ImGui::GetIO();
+}
+
+void ImGuiDrawer::AddDialog(ImGuiDialog* dialog) {
+    if (std::find(dialogs_.begin(), dialogs_.end(), dialog) == dialogs_.end()) {
+        dialogs_.push_back(dialog);
+    }
+}
+
+void ImGuiDrawer::RemoveDialog(ImGuiDialog* dialog) { std::erase(dialogs_, dialog); }
+
+void ImGuiDrawer::Draw(Window& /*window*/) {
+    if (dialogs_.empty()) {
+        return;
+    }
+    ContextScope scope(context_);
+    if (!graphics_initialized_) {
+        graphics_initialized_ = ImGui_ImplOpenGL3_Init(kGLSLVersion);
+        if (!graphics_initialized_) {
+            return;
+        }
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    // A dialog may delete itself or another one while drawing.
+    const std::vector<ImGuiDialog*> dialogs = dialogs_;
+    for (ImGuiDialog* dialog : dialogs) {
+        if (std::find(dialogs_.begin(), dialogs_.end(), dialog) != dialogs_.end()) {
+            dialog->Draw();
+        }
+    }
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void ImGuiDrawer::ReleaseGraphicsResources() {
+    if (!graphics_initialized_) {
+        return;
+    }
+    ContextScope scope(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    graphics_initialized_ = false;
+}
+
+void ImGuiDrawer::HandleSdlEvent(const SDL_Event& event) {
+    const uint32_t window_id = EventWindowId(event);
+    if (window_id != 0 && window_id != SDL_GetWindowID(window_->sdl_window())) {
+        return;
+    }
+    ContextScope scope(context_);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+bool ImGuiDrawer::OnKeyDown(KeyEvent& /*event*/) {
+    return !dialogs_.empty() && GetIO().WantTextInput;
+}
+
+void ImGuiDrawer::OnKeyUp(KeyEvent& event) {
+    if (!dialogs_.empty() && GetIO().WantTextInput) {
+        event.set_handled(true);
+    }
+}
+
+void ImGuiDrawer::OnKeyChar(TextEvent& event) {
+    if (!dialogs_.empty() && GetIO().WantTextInput) {
+        event.set_handled(true);
+    }
+}
+
+void ImGuiDrawer::ClaimMouse(UIEvent& event) {
+    if (!dialogs_.empty() && GetIO().WantCaptureMouse) {
+        event.set_handled(true);
+    }
+}
+
+void ImGuiDrawer::OnMouseDown(MouseEvent& event) { ClaimMouse(event); }
+void ImGuiDrawer::OnMouseMove(MouseEvent& event) { ClaimMouse(event); }
+void ImGuiDrawer::OnMouseUp(MouseEvent& event) { ClaimMouse(event); }
+void ImGuiDrawer::OnMouseWheel(MouseEvent& event) { ClaimMouse(event); }
+
+}  // namespace kiv::ui

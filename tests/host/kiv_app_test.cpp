@@ -1,0 +1,141 @@
+#include "host/kiv_app.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "host/program_flags.h"
+#include "host/wobblecrest_app.h"
+#include "runtime/cvar/cvar.h"
+#include "runtime/ui/sdl_app_context.h"
+
+namespace wobblecrest {
+namespace {
+
+class TestApp : public KivApp {
+public:
+    explicit TestApp(kiv::ui::WindowedAppContext& context) : KivApp(context, "TestApp", "") {}
+    bool ConstructRuntime(const kiv::PathConfig& paths) override {
+        constructed_with.push_back(paths.game_data_root);
+        return construct_result;
+    }
+    void LaunchModule() override { ++launches; }
+    void OnWindowResized(uint32_t w, uint32_t h) override { resized = {w, h}; }
+    void OnWindowLogicalResized(uint32_t w, uint32_t h) override { logical = {w, h}; }
+    void MarkClosing() { closing_ = true; }
+
+    bool construct_result = true;
+    std::vector<std::filesystem::path> constructed_with;
+    int launches = 0;
+    std::pair<uint32_t, uint32_t> resized{99, 99}, logical{99, 99};
+};
+
+class KivAppTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(context_.Initialize()); }
+    kiv::ui::SDLWindowedAppContext context_;
+};
+
+TEST_F(KivAppTest, ResumeCallbackLaunchesQuitsOrDoesNothingWhenClosing) {
+    TestApp app(context_);
+    kiv::PathConfig paths;
+    paths.game_data_root = "/games/one";
+    auto resume = app.MakeResumeCallback();
+
+    resume(paths);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_FALSE(context_.HasQuitFromUIThread());
+
+    app.construct_result = false;
+    resume(paths);
+    EXPECT_EQ(app.launches, 1);
+    EXPECT_TRUE(context_.HasQuitFromUIThread());
+
+    app.MarkClosing();
+    resume(paths);
+    EXPECT_EQ(app.constructed_with.size(), 2u);
+}
+
+TEST_F(KivAppTest, ClosingEndsTheProcessWithZero) {
+    TestApp app(context_);
+    kiv::ui::UIEvent event;
+    EXPECT_EXIT(app.OnClosing(event), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(KivAppTest, ResizeReportsZeroWhileHiddenAndThePixelSizeWhileShown) {
+    TestApp app(context_);
+    kiv::ui::UIEvent event;
+    app.OnResize(event);  // no window yet: nothing
+    EXPECT_EQ(app.resized, std::make_pair(99u, 99u));
+    ASSERT_TRUE(app.SetupPresentation());
+    // Open showed the window; a hidden one reports 0 x 0.
+    app.OnResize(event);
+    EXPECT_EQ(app.resized, std::make_pair(1280u, 720u));
+    EXPECT_EQ(app.logical, std::make_pair(1280u, 720u));
+    SDL_HideWindow(app.window()->sdl_window());
+    context_.RunOneTurn(0);
+    app.OnResize(event);
+    EXPECT_EQ(app.resized, std::make_pair(0u, 0u));
+    app.OnDestroy();
+}
+
+TEST_F(KivAppTest, WindowFlagChangesReachTheWindowOnTheUIThreadUntilTeardown) {
+    TestApp app(context_);
+    ASSERT_TRUE(app.SetupPresentation());
+    EXPECT_EQ(app.window()->title(), "TestApp [Thornkit-v0.10.1-Release]");
+    std::thread([] { kiv::cvar::SetFlagByName("fullscreen", "yes"); }).join();
+    EXPECT_FALSE(app.window()->IsFullscreen());  // not before the UI thread runs the task
+    context_.RunOneTurn(0);
+    EXPECT_TRUE(app.window()->IsFullscreen());
+    kiv::cvar::SetFlagByName("fullscreen", "false");
+    context_.RunOneTurn(0);
+    EXPECT_FALSE(app.window()->IsFullscreen());
+
+    app.OnDestroy();
+    EXPECT_EQ(app.window(), nullptr);
+    // After teardown a change posts nothing.
+    kiv::cvar::SetFlagByName("fullscreen", "true");
+    EXPECT_FALSE(context_.HasPendingFunctions());
+    kiv::cvar::SetFlagByName("fullscreen", "false");
+}
+
+TEST_F(KivAppTest, EnvironmentReadySwitchesToFullscreenOnlyForTheExactLauncherWord) {
+    WobblecrestApp app(context_);
+    const std::pair<const char*, bool> modes[] = {
+        {"bigpicture", true}, {"BigPicture", false}, {"bigpicture ", false}, {"", false}};
+    for (const auto& [mode, fullscreen] : modes) {
+        kiv::cvar::SetFlagByName("fullscreen", "false");
+        setenv("KETTLEBROOK_MODE", mode, 1);
+        app.OnEnvironmentReady();
+        EXPECT_EQ(kiv::cvar::GetFlagText("fullscreen"), fullscreen ? "true" : "false")
+            << "mode '" << mode << "'";
+    }
+    unsetenv("KETTLEBROOK_MODE");
+    kiv::cvar::SetFlagByName("fullscreen", "false");
+}
+
+// The flag's source is process-wide state: each of the next two tests needs a
+// process where nobody has set gpu_plugin yet (CTest runs every test alone).
+TEST_F(KivAppTest, EnvironmentReadyDefaultsAnUnsetPluginToXenos) {
+    if (kiv::cvar::GetFlagSource("gpu_plugin") != kiv::cvar::kSourceUnset) {
+        GTEST_SKIP() << "gpu_plugin was set earlier in this process";
+    }
+    WobblecrestApp app(context_);
+    app.OnEnvironmentReady();
+    EXPECT_EQ(FLAGS_gpu_plugin, "xenos");
+}
+
+TEST_F(KivAppTest, EnvironmentReadyKeepsAPluginTheUserGave) {
+    if (kiv::cvar::GetFlagSource("gpu_plugin") != kiv::cvar::kSourceUnset) {
+        GTEST_SKIP() << "gpu_plugin was set earlier in this process";
+    }
+    const char* argv[] = {"program", "--gpu_plugin="};
+    ASSERT_TRUE(kiv::cvar::ParseCommandLine(2, argv).ok());
+    WobblecrestApp app(context_);
+    app.OnEnvironmentReady();
+    EXPECT_EQ(FLAGS_gpu_plugin, "");
+}
+
+}  // namespace
+}  // namespace wobblecrest

@@ -1,0 +1,213 @@
+// Runs WobblecrestRecomp from a temporary copy of its folder, headless, and
+// checks what it writes beside itself.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct RunResult {
+    int exit_code = -1;
+    std::string stderr_text;
+    std::string log;  // logs/WobblecrestRecomp.log, empty when missing
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/wobblecrest_program_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        dir_ = root_ / "bin";
+        data_ = root_ / "data";
+        fs::create_directories(dir_);
+        fs::copy_file(WOBBLECREST_PROGRAM, dir_ / "WobblecrestRecomp");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Replaces {dir} (the program's folder) and {root} (the temporary root).
+    std::string Expand(std::string text) const {
+        for (auto [key, value] : {std::pair{std::string("{dir}"), dir_.string()},
+                                  std::pair{std::string("{root}"), root_.string()}}) {
+            for (size_t at; (at = text.find(key)) != std::string::npos;) {
+                text.replace(at, key.size(), value);
+            }
+        }
+        return text;
+    }
+
+    RunResult Run(const std::vector<std::string>& args) {
+        std::map<std::string, std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry(*e);
+            size_t eq = entry.find('=');
+            std::string name = entry.substr(0, eq);
+            // Keep the parent's flag overrides and launcher mode out of the child.
+            if (name.starts_with("KIV_") || name == "KETTLEBROOK_MODE") continue;
+            env[name] = eq == std::string::npos ? "" : entry.substr(eq + 1);
+        }
+        env["SDL_VIDEODRIVER"] = "dummy";
+        env["SDL_AUDIODRIVER"] = "dummy";
+        env["KIV_NO_MESSAGE_BOX"] = "1";
+        env["XDG_DATA_HOME"] = data_.string();
+        std::vector<std::string> env_text;
+        for (const auto& [k, v] : env) env_text.push_back(k + "=" + v);
+        std::vector<char*> envp;
+        for (auto& s : env_text) envp.push_back(s.data());
+        envp.push_back(nullptr);
+
+        std::string program = (dir_ / "WobblecrestRecomp").string();
+        std::vector<std::string> argv_text = {program};
+        for (const auto& a : args) argv_text.push_back(Expand(a));
+        std::vector<char*> argv;
+        for (auto& s : argv_text) argv.push_back(s.data());
+        argv.push_back(nullptr);
+
+        fs::path err = root_ / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        RunResult result;
+        int spawn = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawn, 0);
+        if (spawn != 0) return result;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        result.stderr_text = ReadFile(err);
+        result.log = ReadFile(dir_ / "logs" / "WobblecrestRecomp.log");
+        return result;
+    }
+
+    void WriteConfig(const std::string& text) {
+        std::ofstream(dir_ / "WobblecrestRecomp.toml") << Expand(text);
+    }
+
+    fs::path root_, dir_, data_;
+};
+
+struct StartCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* config;  // null: no configuration file
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+TEST_F(ProgramTest, StartsAndLogsTheResolvedRoots) {
+    const StartCase cases[] = {
+        {"debug level from the command line",
+         {"--log_level=debug"},
+         nullptr,
+         {"WobblecrestRecomp starting", "  User data:      {root}/data/WobblecrestRecomp",
+          "  Cache root:     {dir}/cache", "The game is not set up yet"},
+         {"Loaded config", "  Game directory:", "  Update data:", "  Metadata root:"}},
+        {"debug level from the configuration file",
+         {},
+         "log_level = \"debug\"\n",
+         {"Loaded config: {dir}/WobblecrestRecomp.toml", "WobblecrestRecomp starting",
+          "  Cache root:     {dir}/cache"},
+         {}},
+        {"without debug level the start-up lines stay out",
+         {},
+         nullptr,
+         {"The game is not set up yet"},
+         {"WobblecrestRecomp starting"}},
+        {"an explicit cache root is kept",
+         {"--log_level=debug", "--cache_root={root}/mycache", "--metadata_root={root}/meta",
+          "--update_data_root={root}/update"},
+         nullptr,
+         {"  Cache root:     {root}/mycache", "  Metadata root:  {root}/meta",
+          "  Update data:    {root}/update"},
+         {"  Cache root:     {dir}/cache"}},
+        {"the default cache under a given user root moves beside the program",
+         {"--log_level=debug", "--user_data_root={root}/user"},
+         nullptr,
+         {"  User data:      {root}/user", "  Cache root:     {dir}/cache"},
+         {"{root}/user/cache"}},
+        {"a path set only in the configuration file does not change this start",
+         {},
+         "log_level = \"debug\"\ncache_root = \"{root}/from_config\"\n"
+         "user_data_root = \"{root}/from_config\"\n",
+         {"  Cache root:     {dir}/cache", "  User data:      {root}/data/WobblecrestRecomp"},
+         {"from_config"}},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "WobblecrestRecomp.toml");
+        fs::remove_all(dir_ / "logs");
+        if (c.config) WriteConfig(c.config);
+        RunResult run = Run(c.args);
+        EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+        for (const auto& line : c.present) {
+            EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
+                << "missing '" << Expand(line) << "' in:\n"
+                << run.log;
+        }
+        for (const auto& line : c.absent) {
+            EXPECT_EQ(run.log.find(Expand(line)), std::string::npos)
+                << "unexpected '" << Expand(line) << "' in:\n"
+                << run.log;
+        }
+    }
+}
+
+TEST_F(ProgramTest, UnknownFlagExitsWithOneLineOnStderr) {
+    RunResult run = Run({"--no_such_flag=1"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(std::count(run.stderr_text.begin(), run.stderr_text.end(), '\n'), 1)
+        << run.stderr_text;
+    EXPECT_NE(run.stderr_text.find("no_such_flag"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "logs"));
+}
+
+TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
+    fs::create_directories(dir_ / "game");
+    std::ofstream(dir_ / "game" / "default.xex") << "x";
+    RunResult run = Run({"--log_level=debug"});
+    EXPECT_NE(run.log.find(Expand("  Game directory: {dir}/game")), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("The game is not set up yet"), std::string::npos);
+
+    // A root given by flag is logged as given but replaced by the installed game
+    // before the runtime checks it.
+    fs::remove_all(dir_ / "logs");
+    run = Run({"--log_level=debug", "--game_data_root={root}/elsewhere"});
+    EXPECT_NE(run.log.find(Expand("  Game directory: {root}/elsewhere")), std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("does not exist"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Entrypoint XEX not found"), std::string::npos) << run.log;
+}
+
+TEST_F(ProgramTest, LauncherModeOpensNoWindowAndNoLog) {
+    RunResult run = Run({"--prepare", "--game={root}/missing.pkg"});
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "logs"));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// pack_samples SAMPLES_DIR OUT_DIR: packs our own demo content into the demo
+// package OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tools/package_writer/folder_packer.h"
+#include "tools/package_writer/package_builder.h"
+
+namespace {
+constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
+constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: pack_samples SAMPLES_DIR OUT_DIR\n", stderr);
+        return 1;
+    }
+    wobblecrest::tools::PackageOptions options;
+    options.display_name = kDemoDisplayName;
+    wobblecrest::tools::PackageBuilder builder(options);
+    std::string error;
+    std::error_code ec;
+    std::filesystem::create_directories(argv[2], ec);
+    const std::filesystem::path out = std::filesystem::path(argv[2]) / kDemoPackageName;
+    if (!wobblecrest::tools::AddFolderTree(builder, argv[1],
+                                           wobblecrest::tools::BlockLayout::kContiguous, error) ||
+        !builder.Write(out, error)) {
+        std::fprintf(stderr, "pack_samples: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.string().c_str());
+    return 0;
+}
