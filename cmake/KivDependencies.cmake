@@ -30,3 +30,6 @@ endif()
 # CMake config on Debian; SPIRV-Cross's C API comes through pkg-config.
 find_package(glslang CONFIG REQUIRED)
 pkg_check_modules(SPIRV_CROSS_C REQUIRED IMPORTED_TARGET spirv-cross-c-shared)
+
+# The setup screen finds a system sans-serif font through fontconfig.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
