@@ -72,8 +72,8 @@ endfunction()
 
 # A fuzz target: one source defining LLVMFuzzerTestOneInput. Always builds a
 # replay executable that CTest runs over the checked-in corpus folder (so the
-# corpus runs under the sanitizers in CI); with clang it also builds a libFuzzer
-# binary named <name>_fuzzer.
+# corpus runs under the sanitizers in CI); with clang and KIV_FUZZ it also
+# builds a libFuzzer binary named <name>_fuzzer.
 # kiv_fuzz_target(name SOURCES ... LIBS ... CORPUS dir)
 function(kiv_fuzz_target name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
@@ -83,7 +83,7 @@ function(kiv_fuzz_target name)
   set_target_properties(${name}_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   kiv_target_defaults(${name}_replay)
   add_test(NAME ${name}_corpus COMMAND ${name}_replay ${ARG_CORPUS})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  if(KIV_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_executable(${name}_fuzzer ${ARG_SOURCES})
     target_include_directories(${name}_fuzzer PRIVATE ${PROJECT_SOURCE_DIR})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)

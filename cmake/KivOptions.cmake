@@ -3,6 +3,7 @@ option(KIV_BUILD_TESTS "Build the unit tests" ON)
 option(KIV_BUILD_BENCHMARKS "Build the benchmarks" ON)
 option(KIV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KIV_WERROR "Treat compiler warnings as errors" OFF)
+option(KIV_FUZZ "With clang: instrument everything for libFuzzer and build the fuzzers" OFF)
 
 find_program(KIV_CCACHE ccache)
 if(KIV_CCACHE)
@@ -21,4 +22,10 @@ if(KIV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# libFuzzer needs coverage from the libraries under test, not only from the
+# fuzz target's own file.
+if(KIV_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

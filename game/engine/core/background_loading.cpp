@@ -1,0 +1,14 @@
+#include "game/engine/core/background_loading.h"
+
+#include <atomic>
+
+namespace {
+
+// Written by the main thread and the loader, read by both.
+std::atomic<bool> g_background_loading{false};
+
+}  // namespace
+
+void EnterBackgroundLoading() { g_background_loading.store(true); }
+void LeaveBackgroundLoading() { g_background_loading.store(false); }
+bool IsBackgroundLoading() { return g_background_loading.load(); }

@@ -1,0 +1,17 @@
+// Random: the game's linear congruential generator, one 32-bit word of state.
+// The world, the effects and the UI draw from instances of it; the sequence
+// must match the game's, so the formula is fixed (core_constants.h).
+#pragma once
+
+#include <cstdint>
+
+struct Random {
+    uint32_t seed = 0;
+
+    // 0 .. 2^31 - 1: the low 31 bits of the new seed.
+    uint32_t Next();
+};
+
+// Makes writes to [start, start + size) visible to whoever reads the memory
+// directly next. Devices here are other threads, so a release fence does it.
+void FlushDataCacheRange(const void* start, uint32_t size);

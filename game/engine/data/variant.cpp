@@ -1,0 +1,154 @@
+#include "game/engine/data/variant.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "game/engine/data/data_constants.h"
+#include "game/engine/memory/game_alloc.h"
+
+Variant::Variant(const Variant& other) { Copy(this, other); }
+
+Variant& Variant::operator=(const Variant& other) {
+    if (this != &other) {
+        Clear();
+        Copy(this, other);
+    }
+    return *this;
+}
+
+void Variant::Copy(Variant* destination, const Variant& source) {
+    destination->tag_ = source.tag_;
+    if (source.tag_ == kString) {
+        const std::string* text = source.Get<std::string*>();
+        std::string* copy = text ? GameNewObject<std::string>(kMemoryTagDefault, *text) : nullptr;
+        std::memcpy(destination->payload_, &copy, sizeof(copy));
+    } else {
+        std::memcpy(destination->payload_, source.payload_, sizeof(payload_));
+    }
+}
+
+void Variant::Clear() {
+    if (tag_ == kString) {
+        std::string* text = Get<std::string*>();
+        if (text != nullptr) {
+            GameDeleteObject(text);
+            text = nullptr;
+            std::memcpy(payload_, &text, sizeof(text));
+        }
+    }
+    tag_ = kEmpty;
+}
+
+const std::string* Variant::string() const {
+    return tag_ == kString ? Get<std::string*>() : nullptr;
+}
+
+void Variant::SetString(const char* text) {
+    Clear();
+    tag_ = kString;
+    std::string* copy = GameNewObject<std::string>(kMemoryTagDefault, text ? text : "");
+    std::memcpy(payload_, &copy, sizeof(copy));
+}
+
+namespace {
+
+// Truncation toward zero with the saturation of the console's conversion.
+int32_t SaturatingToInt(double y) {
+    if (std::isnan(y) || y <= -2147483648.0) return INT32_MIN;
+    if (y >= 2147483647.0) return INT32_MAX;
+    return static_cast<int32_t>(y);
+}
+
+// Non-positive and NaN give 0; beyond 2^63 saturates; the low 32 bits count.
+uint32_t SaturatingToUInt(double y) {
+    if (!(y > 0.0)) return 0;
+    if (y >= 9223372036854775808.0) return static_cast<uint32_t>(INT64_MAX);
+    return static_cast<uint32_t>(static_cast<int64_t>(y));
+}
+
+}  // namespace
+
+int32_t Variant::ToInt(int32_t default_value) const {
+    switch (tag_) {
+        case kUInt8:
+            return Get<uint8_t>();
+        case kUInt16:
+            return Get<uint16_t>();
+        case kUInt32:
+        case kInt32A:
+        case kInt32B:
+        case kInt32:
+            return Get<int32_t>();
+        case kFloat: {
+            const float x = Get<float>();
+            // Held in single precision before the truncation.
+            const float y = x < 0.0f ? x - kRoundingSingle : x + kRoundingSingle;
+            return SaturatingToInt(y);
+        }
+        case kDouble: {
+            const double x = Get<double>();
+            return SaturatingToInt(x < 0.0 ? x - kRoundingDouble : x + kRoundingDouble);
+        }
+        default:
+            return default_value;
+    }
+}
+
+uint32_t Variant::ToUInt(uint32_t default_value) const {
+    switch (tag_) {
+        case kUInt8:
+        case kUInt16:
+        case kUInt32:
+        case kInt32A:
+        case kInt32B:
+        case kInt32:
+            return static_cast<uint32_t>(ToInt(0));
+        case kFloat: {
+            const float y = Get<float>() + kRoundingSingle;
+            return SaturatingToUInt(y);
+        }
+        case kDouble:
+            return SaturatingToUInt(Get<double>() + kRoundingDouble);
+        default:
+            return default_value;
+    }
+}
+
+float Variant::ToFloat(float default_value) const {
+    switch (tag_) {
+        case kUInt8:
+            return static_cast<float>(Get<uint8_t>());
+        case kUInt16:
+            return static_cast<float>(Get<uint16_t>());
+        case kUInt32:
+            return static_cast<float>(static_cast<double>(Get<uint32_t>()));
+        case kInt32A:
+        case kInt32B:
+        case kInt32:
+            return static_cast<float>(static_cast<double>(Get<int32_t>()));
+        case kFloat:
+            return Get<float>();
+        case kDouble:
+            return static_cast<float>(Get<double>());
+        default:
+            return default_value;
+    }
+}
+
+uint8_t Variant::ToBool(uint8_t default_value) const {
+    switch (tag_) {
+        case kUInt8:
+            return Get<uint8_t>() != 0;
+        case kUInt16:
+            return Get<uint16_t>() != 0;
+        case kUInt32:
+        case kInt32A:
+        case kInt32B:
+        case kInt32:
+            return Get<uint32_t>() != 0;
+        case kBool:
+            return Get<uint8_t>();
+        default:
+            return default_value;
+    }
+}

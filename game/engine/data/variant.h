@@ -1,0 +1,81 @@
+// Variant: the typed value of a document property, a tag and an 8-byte
+// payload. Tag 10 owns a std::string in game memory (null allowed). Copies
+// deep-copy the string; destruction and Clear release it. The four
+// converters never fail: what they cannot convert gives the caller's default.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+class Variant {
+public:
+    enum Tag : uint32_t {
+        kEmpty = 0,
+        kUInt8 = 1,
+        kUInt16 = 2,
+        kUInt32 = 3,  // documents: digits and '+'
+        kInt32A = 4,
+        kInt32B = 5,
+        kInt32 = 6,  // documents: other integer text
+        kFloat = 7,  // documents: text with a '.'
+        kDouble = 8,
+        kBool = 9,
+        kString = 10,  // documents: quoted or other text
+    };
+
+    Variant() = default;
+    Variant(const Variant& other);
+    Variant& operator=(const Variant& other);
+    ~Variant() { Clear(); }
+
+    // Writes source into uninitialised (or already cleared) storage; the
+    // destination is not cleared first.
+    static void Copy(Variant* destination, const Variant& source);
+    // Releases a string; tag 0. Other payloads keep their bytes.
+    void Clear();
+
+    int32_t ToInt(int32_t default_value) const;
+    uint32_t ToUInt(uint32_t default_value) const;
+    float ToFloat(float default_value) const;
+    // Tags 1-6: 1 when non-zero; tag 9: the stored byte as it is.
+    uint8_t ToBool(uint8_t default_value) const;
+
+    uint32_t tag() const { return tag_; }
+    // The string of a tag-10 value (null for other tags or a null string).
+    const std::string* string() const;
+
+    void SetUInt8(uint8_t value) { Set(kUInt8, value); }
+    void SetUInt16(uint16_t value) { Set(kUInt16, value); }
+    void SetUInt32(uint32_t value) { Set(kUInt32, value); }
+    void SetInt32(int32_t value, uint32_t tag = kInt32) { Set(tag, value); }
+    void SetFloat(float value) { Set(kFloat, value); }
+    void SetDouble(double value) { Set(kDouble, value); }
+    void SetBool(uint8_t value) { Set(kBool, value); }
+    // A copy of text in game memory (a null string when that fails).
+    void SetString(const char* text);
+
+private:
+    template <class T>
+    void Set(uint32_t tag, T value);
+    template <class T>
+    T Get() const;
+
+    uint32_t tag_ = kEmpty;
+    alignas(8) unsigned char payload_[8] = {};
+};
+
+template <class T>
+void Variant::Set(uint32_t tag, T value) {
+    static_assert(sizeof(T) <= sizeof(payload_));
+    Clear();
+    tag_ = tag;
+    std::memcpy(payload_, &value, sizeof(T));
+}
+
+template <class T>
+T Variant::Get() const {
+    T value;
+    std::memcpy(&value, payload_, sizeof(T));
+    return value;
+}

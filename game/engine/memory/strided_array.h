@@ -1,0 +1,76 @@
+// StridedArray: fixed-size elements handed out from one array allocated once
+// from an owner. Freed elements go on a list threaded through the elements
+// (two links at the end of each) and come back last-freed-first; never-used
+// elements follow in address order. The allocated range stays dense at its
+// top: freeing the top element lowers it, and Compact moves live elements
+// from the top into the holes.
+//
+// In preserving mode every element carries room for the links behind its
+// data, so a freed element keeps its content and Compact swaps contents.
+#pragma once
+
+#include <cstdint>
+
+#include "game/engine/memory/allocation_interface.h"
+#include "game/engine/memory/memory_tag.h"
+
+class StridedArray {
+public:
+    // Bytes of links a free element keeps (next, previous).
+    static constexpr uint32_t kLinkBytes = 2 * sizeof(void*);
+
+    StridedArray() = default;
+    virtual ~StridedArray();
+    StridedArray(const StridedArray&) = delete;
+    StridedArray& operator=(const StridedArray&) = delete;
+
+    // Set before Init.
+    void set_preserving(bool preserving) { preserving_ = preserving; }
+
+    // Releases any old array, then takes count elements from owner. False (and
+    // released) without an owner, with a stride under kLinkBytes, a count of 0,
+    // or when the owner refuses.
+    virtual bool Init(uint32_t element_size, uint32_t count, MemoryTag tag,
+                      AllocationInterface* owner);
+    // Returns the array to its owner and clears the counters.
+    virtual void Release();
+    // An element, or null when all are in use.
+    virtual void* Alloc();
+    // Ignores pointers that are not elements of this pool.
+    virtual void Free(void* element);
+
+    void* At(int32_t index) const;
+    void FreeAt(int32_t index);
+    bool Contains(const void* pointer) const;
+    void Compact();
+
+    bool ready() const { return ready_; }
+    uint32_t stride() const { return stride_; }
+    uint32_t capacity() const { return capacity_; }
+    uint32_t used() const { return used_; }
+    uint32_t peak() const { return peak_; }
+    void* top() const { return top_; }
+    void* storage() const { return storage_; }
+
+private:
+    struct Links;
+    Links ReadLinks(const uint8_t* element) const;
+    void WriteLinks(uint8_t* element, const Links& links);
+    void PopTail();
+    void LowerTop();
+
+    bool ready_ = false;
+    AllocationInterface* owner_ = nullptr;
+    uint32_t stride_ = 0;
+    uint32_t total_ = 0;
+    uint32_t capacity_ = 0;
+    uint32_t used_ = 0;
+    uint32_t peak_ = 0;
+    uint8_t* storage_ = nullptr;
+    uint8_t* scratch_ = nullptr;
+    uint8_t* free_head_ = nullptr;
+    uint8_t* free_tail_ = nullptr;
+    uint8_t* top_ = nullptr;
+    bool preserving_ = false;
+    uint32_t link_offset_ = 0;
+};

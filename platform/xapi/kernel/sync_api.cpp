@@ -1,0 +1,93 @@
+#include "platform/xapi/kernel/sync_api.h"
+
+#include <vector>
+
+#include "platform/xapi/files/file_api.h"
+#include "platform/xapi/kernel/kernel_api_constants.h"
+#include "runtime/kernel/object_table.h"
+#include "runtime/kernel/xevent.h"
+#include "runtime/kernel/xmutant.h"
+#include "runtime/kernel/xsemaphore.h"
+
+namespace xapi {
+namespace {
+
+using kiv::kernel::ObjectTable;
+using kiv::kernel::XObject;
+
+template <typename T, typename... Args>
+Handle AddNew(Args&&... args) {
+    auto object = kiv::kernel::make_object<T>(std::forward<Args>(args)...);
+    return ObjectTable::global().AddHandle(object.get());
+}
+
+template <typename T, typename Fn>
+bool WithObject(Handle handle, Fn&& fn) {
+    auto object = ObjectTable::global().LookupAs<T>(handle);
+    if (!object) return false;
+    return fn(*object);
+}
+
+}  // namespace
+
+Handle CreateEventA(void*, bool manual_reset, bool initial_state, const char* name) {
+    if (name != nullptr) return 0;
+    return AddNew<kiv::kernel::XEvent>(manual_reset, initial_state);
+}
+
+bool SetEvent(Handle event) {
+    return WithObject<kiv::kernel::XEvent>(event, [](auto& e) { return e.Set(), true; });
+}
+bool ResetEvent(Handle event) {
+    return WithObject<kiv::kernel::XEvent>(event, [](auto& e) { return e.Reset(), true; });
+}
+bool PulseEvent(Handle event) {
+    return WithObject<kiv::kernel::XEvent>(event, [](auto& e) { return e.Pulse(), true; });
+}
+
+Handle CreateSemaphoreA(void*, int32_t initial_count, int32_t maximum_count, const char* name) {
+    if (name != nullptr || maximum_count <= 0 || initial_count < 0 ||
+        initial_count > maximum_count) {
+        return 0;
+    }
+    return AddNew<kiv::kernel::XSemaphore>(initial_count, maximum_count);
+}
+
+bool ReleaseSemaphore(Handle semaphore, int32_t release_count, int32_t* previous_count) {
+    return WithObject<kiv::kernel::XSemaphore>(
+        semaphore, [&](auto& s) { return s.ReleaseSemaphore(release_count, previous_count); });
+}
+
+Handle CreateMutexA(void*, bool initial_owner, const char* name) {
+    if (name != nullptr) return 0;
+    return AddNew<kiv::kernel::XMutant>(initial_owner);
+}
+
+bool ReleaseMutex(Handle mutex) {
+    return WithObject<kiv::kernel::XMutant>(mutex, [](auto& m) { return m.ReleaseMutant(); });
+}
+
+uint32_t WaitForSingleObject(Handle object, uint32_t milliseconds) {
+    return WaitForMultipleObjects(1, &object, true, milliseconds);
+}
+
+uint32_t WaitForMultipleObjects(uint32_t count, const Handle* handles, bool wait_all,
+                                uint32_t milliseconds) {
+    if (count == 0 || count > kMaximumWaitObjects || handles == nullptr) return kWaitFailed;
+    std::vector<kiv::kernel::object_ref<XObject>> refs;
+    std::vector<XObject*> objects;
+    for (uint32_t i = 0; i < count; ++i) {
+        refs.push_back(ObjectTable::global().Lookup(handles[i]));
+        if (!refs.back()) return kWaitFailed;
+        objects.push_back(refs.back().get());
+    }
+    const int64_t timeout = -static_cast<int64_t>(milliseconds) * kTimeUnitsPerMillisecond;
+    return XObject::WaitMultiple(objects, wait_all, milliseconds == kInfinite ? nullptr : &timeout);
+}
+
+bool CloseHandle(Handle handle) {
+    if (ObjectTable::global().RemoveHandle(handle)) return true;
+    return CloseFileHandle(handle);
+}
+
+}  // namespace xapi

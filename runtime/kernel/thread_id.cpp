@@ -1,0 +1,24 @@
+#include "runtime/kernel/thread_id.h"
+
+#include <atomic>
+
+namespace kiv::kernel {
+namespace {
+std::atomic<uint32_t> g_next_id{1};
+thread_local uint32_t t_id = 0;
+}  // namespace
+
+uint32_t AllocateThreadId() {
+    uint32_t id = g_next_id.fetch_add(1);
+    if (id == 0) id = g_next_id.fetch_add(1);  // 0 means "none"
+    return id;
+}
+
+uint32_t CurrentThreadId() {
+    if (t_id == 0) t_id = AllocateThreadId();
+    return t_id;
+}
+
+void SetCurrentThreadId(uint32_t id) { t_id = id; }
+
+}  // namespace kiv::kernel

@@ -1,0 +1,93 @@
+// Document parsing throughput against reading the same bytes: LoadDataTree
+// (read and parse) and the parse alone, beside FileSystem::LoadFile of the
+// same document. Compare the bytes_per_second columns within one run.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "game/engine/data/data_node.h"
+#include "game/engine/data/data_node_ref.h"
+#include "game/engine/data/data_tree_parser.h"
+#include "game/engine/files/file_system.h"
+#include "platform/xapi/files/file_api.h"
+#include "tests/game/engine/files/game_memory.h"
+#include "tests/game/engine/files/package_writer.h"
+#include "tests/platform/xapi/files/temp_folder.h"
+
+namespace {
+
+constexpr const char* kDocumentName = "bench/level.txt";
+
+// About 1 MiB of the kinds of text the game's data holds.
+std::string MakeDocument() {
+    std::string text = "// generated for the benchmark\n";
+    for (int i = 0; text.size() < (1 << 20); ++i) {
+        const std::string n = std::to_string(i);
+        text += "*object" + n + " {\n  *type \"crate\"\n  *x " + n + ".5\n  *y -" + n +
+                "\n  *flags " + n + "\n  *label \"Object number " + n + "\" // note\n" +
+                "  *sprite { *name sprites/crate_" + n + ".png *frames 4 }\n  { *anon " + n +
+                " }\n}\n";
+    }
+    return text;
+}
+
+struct Environment {
+    Environment() : text(MakeDocument()) {
+        xapi::SetGameFolder(folder.path());
+        folder.Write("bench.pak", BuildPackage({{kDocumentName, text}}));
+        ready = memory.ready() && FileSystem::Create();
+    }
+    ~Environment() {
+        FileSystem::Destroy();
+        xapi::SetGameFolder({});
+    }
+    GameMemory memory;
+    TempFolder folder;
+    std::string text;
+    bool ready = false;
+};
+
+Environment& Env() {
+    static Environment environment;
+    return environment;
+}
+
+void BM_ReadDocumentBytes(benchmark::State& state) {
+    Environment& env = Env();
+    if (!env.ready) return state.SkipWithError("no file system");
+    for (auto _ : state) {
+        uint32_t size = 0;
+        void* text = FileSystem::LoadFile(kDocumentName, kMemoryTagText, &size);
+        benchmark::DoNotOptimize(text);
+        GameFree(text);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(env.text.size()));
+}
+
+void BM_LoadDataTree(benchmark::State& state) {
+    Environment& env = Env();
+    if (!env.ready) return state.SkipWithError("no file system");
+    for (auto _ : state) {
+        DataNodeRef root;
+        benchmark::DoNotOptimize(LoadDataTree(root, kDocumentName, -1));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(env.text.size()));
+}
+
+void BM_ParseDocumentText(benchmark::State& state) {
+    Environment& env = Env();
+    if (!env.ready) return state.SkipWithError("no file system");
+    for (auto _ : state) {
+        DataTreeParser parser;
+        DataNode* root = parser.Parse(env.text.data(), static_cast<uint32_t>(env.text.size()), -1);
+        benchmark::DoNotOptimize(root);
+        root->Release();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(env.text.size()));
+}
+
+BENCHMARK(BM_ReadDocumentBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDataTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseDocumentText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

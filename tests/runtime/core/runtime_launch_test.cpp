@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "runtime/core/core_constants.h"
+#include "runtime/kernel/kernel_constants.h"
+#include "tests/runtime/core/runtime_fixture.h"
+
+namespace kiv::testing {
+namespace {
+
+using wobblecrest::tools::DemoXexSpec;
+using wobblecrest::tools::WriteXex;
+
+using LaunchTest = RuntimeFixture;
+
+TEST_F(LaunchTest, MainThreadRunsTheEntryOnceOnItsOwnGuestStack) {
+    SetUpRuntime();
+    WriteImage("default.xex", WriteXex(DemoXexSpec()));
+    ASSERT_EQ(runtime_->LoadXexImage("game:\\default.xex"), kStatusSuccess);
+
+    kernel::object_ref<system::XThread> thread = runtime_->PrepareModuleLaunch();
+    ASSERT_TRUE(thread);
+    // Suspended until resumed.
+    const int64_t no_wait = 0;
+    EXPECT_EQ(thread->Wait(0, 0, false, &no_wait), kernel::kStatusTimeout);
+    EXPECT_EQ(g_entry_record.runs.load(), 0);
+
+    EXPECT_EQ(thread->Resume(), kernel::kStatusSuccess);
+    EXPECT_EQ(thread->Wait(0, 0, false, nullptr), kernel::kStatusSuccess);
+    EXPECT_EQ(g_entry_record.runs.load(), 1);
+    EXPECT_EQ(thread->exit_code(), 7u);
+    EXPECT_EQ(g_entry_record.argument.load(), kMainThreadStartArgument);
+    const uint64_t sp = g_entry_record.stack_pointer.load();
+    EXPECT_GT(sp, thread->stack_base());
+    EXPECT_LE(sp, uint64_t{thread->stack_base()} + kMainThreadStackSize);
+}
+
+TEST_F(LaunchTest, NoThreadWithoutAnEntryFunction) {
+    SetUpRuntime();
+    EXPECT_FALSE(runtime_->PrepareModuleLaunch());  // nothing loaded yet
+
+    auto spec = DemoXexSpec();
+    spec.entry_point = kEntry + 4;  // not in the function table
+    WriteImage("default.xex", WriteXex(spec));
+    ASSERT_EQ(runtime_->LoadXexImage("game:\\default.xex"), kStatusSuccess);
+    EXPECT_FALSE(runtime_->PrepareModuleLaunch());
+}
+
+TEST_F(LaunchTest, NoThreadOnceTheTitleIsTerminated) {
+    SetUpRuntime();
+    WriteImage("default.xex", WriteXex(DemoXexSpec()));
+    ASSERT_EQ(runtime_->LoadXexImage("game:\\default.xex"), kStatusSuccess);
+    runtime_->kernel_state()->TerminateTitle();
+    EXPECT_FALSE(runtime_->PrepareModuleLaunch());
+    EXPECT_EQ(g_entry_record.runs.load(), 0);
+}
+
+}  // namespace
+}  // namespace kiv::testing
