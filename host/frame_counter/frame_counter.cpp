@@ -42,7 +42,8 @@ void CountFrame() {
     ++counter.total;
     ++counter.since_recompute;
     const int64_t now = counter.clock();
-    const double elapsed = static_cast<double>(now - counter.last_recompute) / kNanosecondsPerSecond;
+    const double elapsed =
+        static_cast<double>(now - counter.last_recompute) / kNanosecondsPerSecond;
     if (elapsed >= kFrameStatsIntervalSeconds) {
         const double frames = static_cast<double>(counter.since_recompute);
         counter.stats.frames_per_second = frames / elapsed;

@@ -71,7 +71,9 @@ size_t SDLAudioSystem::queued_frames() const {
 void SDLAudioSystem::SetRefillCallback(std::function<void()> callback) {
     std::lock_guard lock(mutex_);
     refill_callback_ = std::move(callback);
-    refill_requested_ = false;
+    // Only a drop from above the mark asks for more: a queue that is already
+    // short when the callback arrives is its owner's to fill first.
+    refill_requested_ = samples_.size() / kChannels < kLowWaterFrames;
 }
 
 void SDLCALL SDLAudioSystem::FillCallback(void* user, Uint8* stream, int length) {

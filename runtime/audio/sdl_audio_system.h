@@ -33,7 +33,8 @@ public:
     // Any thread. Takes up to the queue's free room; returns the frames taken.
     size_t QueueFrames(const float* interleaved, size_t frame_count);
     size_t queued_frames() const;
-    // Any thread.
+    // Any thread. The callback is dispatched once each time the queue drops
+    // below the low-water mark from above it.
     void SetRefillCallback(std::function<void()> callback);
 
 private:

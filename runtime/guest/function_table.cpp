@@ -59,9 +59,9 @@ void FillIndirectCallTable(uint8_t* base, const PPCImageInfo& info) {
     for (const PPCFuncMapping& entry : TableEntries(info.function_table)) {
         const uint64_t offset = entry.guest - layout.code_base;
         if (entry.guest < layout.code_base || offset >= layout.range_end) continue;
-        const uint32_t slot = layout.table_address +
-                              ((static_cast<uint32_t>(offset) & guest::kInstructionAlignMask)
-                               << guest::kIndirectEntryShift);
+        const uint32_t slot =
+            layout.table_address + ((static_cast<uint32_t>(offset) & guest::kInstructionAlignMask)
+                                    << guest::kIndirectEntryShift);
         const uint64_t host = reinterpret_cast<uint64_t>(entry.host);
         std::memcpy(guest::Translate(base, slot), &host, sizeof(host));
     }

@@ -21,10 +21,10 @@ inline PPCFunc* LookupIndirect(PPCContext& ctx, uint8_t* base, uint32_t target) 
     const uint32_t offset = (target - layout.code_base) & guest::kInstructionAlignMask;
     if (offset < layout.range_end) {
         uint64_t entry;
-        std::memcpy(&entry,
-                    guest::Translate(base, layout.table_address +
-                                               (offset << guest::kIndirectEntryShift)),
-                    sizeof(entry));
+        std::memcpy(
+            &entry,
+            guest::Translate(base, layout.table_address + (offset << guest::kIndirectEntryShift)),
+            sizeof(entry));
         if (entry != 0) return reinterpret_cast<PPCFunc*>(entry);
     }
     ctx.indirect_target = target;
@@ -35,8 +35,7 @@ inline PPCFunc* LookupIndirect(PPCContext& ctx, uint8_t* base, uint32_t target) 
 void ReportIndirectMiss(const PPCContext& ctx, uint32_t target);
 
 // The whole call: lr = return address, look up, call with the same context.
-inline void CallIndirect(PPCContext& ctx, uint8_t* base, uint32_t target,
-                         uint32_t return_address) {
+inline void CallIndirect(PPCContext& ctx, uint8_t* base, uint32_t target, uint32_t return_address) {
     ctx.lr = return_address;
     PPCFunc* function = LookupIndirect(ctx, base, target);
     if (function == nullptr) {

@@ -1,6 +1,5 @@
 // Integer division, floating-point mode switches and the time base.
 #include <gtest/gtest.h>
-
 #include <xmmintrin.h>
 
 #include <chrono>
@@ -20,9 +19,9 @@ TEST(IntegerDivisionTest, FaultingCasesGiveZero) {
     struct Case32 {
         int32_t a, b, expected;
     };
-    for (const Case32& c : {Case32{7, 2, 3}, Case32{-7, 2, -3}, Case32{5, 0, 0},
-                            Case32{kMin32, -1, 0}, Case32{kMin32, 1, kMin32},
-                            Case32{kMin32 + 1, -1, std::numeric_limits<int32_t>::max()}}) {
+    for (const Case32& c :
+         {Case32{7, 2, 3}, Case32{-7, 2, -3}, Case32{5, 0, 0}, Case32{kMin32, -1, 0},
+          Case32{kMin32, 1, kMin32}, Case32{kMin32 + 1, -1, std::numeric_limits<int32_t>::max()}}) {
         EXPECT_EQ(DivideSigned32(c.a, c.b), c.expected) << c.a << " / " << c.b;
     }
     EXPECT_EQ(DivideSigned64(kMin64, -1), 0);

@@ -48,8 +48,8 @@ public:
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
         std::lock_guard<std::mutex> lock(records_mutex_);
-        records_.push_back({message.level, std::string(message.logger_name.begin(),
-                                                       message.logger_name.end()),
+        records_.push_back({message.level,
+                            std::string(message.logger_name.begin(), message.logger_name.end()),
                             std::string(message.payload.begin(), message.payload.end())});
     }
     void flush_() override {}

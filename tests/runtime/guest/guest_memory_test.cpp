@@ -29,9 +29,9 @@ TEST(GuestAddressTest, HighAddressesAreSkewed) {
         uint32_t address;
         uint64_t offset;
     };
-    for (const Case& c : {Case{0x00000000, 0x00000000}, Case{0x82000000, 0x82000000},
-                          Case{0xDFFFFFFF, 0xDFFFFFFF}, Case{0xE0000000, 0xE0001000},
-                          Case{0xFFFFFFFF, 0x100000FFFull}}) {
+    for (const Case& c :
+         {Case{0x00000000, 0x00000000}, Case{0x82000000, 0x82000000}, Case{0xDFFFFFFF, 0xDFFFFFFF},
+          Case{0xE0000000, 0xE0001000}, Case{0xFFFFFFFF, 0x100000FFFull}}) {
         EXPECT_EQ(HostOffset(c.address), c.offset) << std::hex << c.address;
     }
 }

@@ -14,10 +14,22 @@ constexpr uint32_t kTableAddress = 0x82550000;
 constexpr uint32_t kSentinel = 0xDEADBEEF;
 
 int g_calls[4];
-void FnA(PPCContext& ctx, uint8_t*) { ++g_calls[0]; ctx.r3 = 0xA; }
-void FnB(PPCContext& ctx, uint8_t*) { ++g_calls[1]; ctx.r3 = 0xB; }
-void FnC(PPCContext& ctx, uint8_t*) { ++g_calls[2]; ctx.r3 = 0xC; }
-void FnD(PPCContext& ctx, uint8_t*) { ++g_calls[3]; ctx.r3 = 0xD; }
+void FnA(PPCContext& ctx, uint8_t*) {
+    ++g_calls[0];
+    ctx.r3 = 0xA;
+}
+void FnB(PPCContext& ctx, uint8_t*) {
+    ++g_calls[1];
+    ctx.r3 = 0xB;
+}
+void FnC(PPCContext& ctx, uint8_t*) {
+    ++g_calls[2];
+    ctx.r3 = 0xC;
+}
+void FnD(PPCContext& ctx, uint8_t*) {
+    ++g_calls[3];
+    ctx.r3 = 0xD;
+}
 void Bogus(PPCContext& ctx, uint8_t*) { ctx.r3 = 0xBAD; }
 
 // FnD lies just past the table's range: only the slow lookup can find it.
