@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "runtime/ui/sdl_app_context.h"
+#include "runtime/ui/sdl_event_window.h"
 #include "runtime/ui/window.h"
 
 namespace kiv::ui {
 
-namespace {
 uint32_t EventWindowId(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT:
@@ -33,6 +33,8 @@ uint32_t EventWindowId(const SDL_Event& event) {
             return 0;
     }
 }
+
+namespace {
 
 MouseEvent::Button ToButton(uint8_t sdl_button) {
     switch (sdl_button) {

@@ -8,6 +8,7 @@
 #include "runtime/ui/imgui/imgui_constants.h"
 #include "runtime/ui/imgui/imgui_dialog.h"
 #include "runtime/ui/sdl_app_context.h"
+#include "runtime/ui/sdl_event_window.h"
 #include "runtime/ui/window.h"
 
 namespace kiv::ui {
@@ -26,32 +27,6 @@ public:
 private:
     ImGuiContext* previous_;
 };
-
-namespace {
-
-// The window an SDL event belongs to; 0 for events of no window.
-uint32_t EventWindowId(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_WINDOWEVENT:
-            return event.window.windowID;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            return event.key.windowID;
-        case SDL_TEXTINPUT:
-            return event.text.windowID;
-        case SDL_MOUSEMOTION:
-            return event.motion.windowID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            return event.button.windowID;
-        case SDL_MOUSEWHEEL:
-            return event.wheel.windowID;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
 
 ImGuiDrawer::ImGuiDrawer(Window* window, size_t z_order, FontCallback font_callback,
                          StyleCallback style_callback)
