@@ -1,6 +1,7 @@
 // Names and texts of the program that several host files share.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace wobblecrest::constants {
@@ -22,6 +23,9 @@ inline constexpr const char* kLauncherModeVariable = "KETTLEBROOK_MODE";
 inline constexpr std::string_view kLauncherFullscreenMode = "bigpicture";
 
 inline constexpr std::string_view kEntryModulePath = "game:\\default.xex";
+
+// Where the runtime's overlays sit among the window's drawers and input listeners.
+inline constexpr size_t kOverlayDrawerZOrder = 64;
 
 // Key binds of the overlays; OnDestroy removes them.
 inline constexpr std::string_view kOverlayBinds[] = {"bind_debug_overlay", "bind_console",

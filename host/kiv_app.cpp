@@ -19,8 +19,9 @@ std::string PathToUtf8(const std::filesystem::path& path) {
 }
 
 KivApp::KivApp(kiv::ui::WindowedAppContext& app_context, std::string name,
-               std::string positional_options_usage)
-    : WindowedApp(app_context, std::move(name), std::move(positional_options_usage)) {}
+               const PPCImageInfo& image_info, std::string positional_options_usage)
+    : WindowedApp(app_context, std::move(name), std::move(positional_options_usage)),
+      image_info_(image_info) {}
 
 KivApp::~KivApp() = default;
 
@@ -50,13 +51,10 @@ KivApp::ResumeCallback KivApp::MakeResumeCallback() {
     };
 }
 
-void KivApp::SetFrameStatsProvider(std::function<kiv::ui::FrameStats()> provider) {
-    frame_stats_provider_ = std::move(provider);
-}
-
 void KivApp::OnClosing(kiv::ui::UIEvent& /*event*/) {
     KIV_LOG(kCore, spdlog::level::info, "Window closing, shutting down...");
     closing_ = true;
+    if (runtime_ && runtime_->kernel_state()) runtime_->kernel_state()->TerminateTitle();
     KIV_LOG(kCore, spdlog::level::info, "Title terminated; hard-exiting process.");
     kiv::FlushLogging();
     // Closing ends the process at once: no destructor or teardown runs, so
@@ -68,13 +66,40 @@ void KivApp::OnDestroy() {
     OnDestroyDialogs();
     for (std::string_view bind : constants::kOverlayBinds) kiv::ui::UnregisterBind(bind);
     UnregisterWindowFlagWatchers();
+    if (achievement_callback_id_ != 0) {
+        if (runtime_ && runtime_->kernel_state()) {
+            runtime_->kernel_state()->achievement_manager()->UnregisterCallback(
+                achievement_callback_id_);
+        }
+        achievement_callback_id_ = 0;
+    }
+    achievement_toast_.reset();
+    achievements_overlay_.reset();
+    settings_dialog_.reset();
+    console_dialog_.reset();
+    debug_overlay_.reset();
+    if (imgui_drawer_) {
+        imgui_drawer_->SetPresenter(nullptr);
+        imgui_drawer_->SetImmediateDrawer(nullptr);
+        imgui_drawer_.reset();
+    }
+    if (immediate_drawer_) {
+        immediate_drawer_->SetPresenter(nullptr);
+        immediate_drawer_.reset();
+    }
+    if (runtime_) {
+        runtime_->set_window(nullptr);
+        runtime_->set_imgui_drawer(nullptr);
+    }
     if (window_) window_->SetPresenter(nullptr);
+    // The game's main thread must have ended before its runtime goes.
     if (watcher_thread_.joinable()) watcher_thread_.join();
     if (window_) {
         window_->RemoveInputListener(this);
         window_->RemoveListener(this);
         window_.reset();
     }
+    runtime_.reset();
 }
 
 bool KivApp::OnCloseRequested(kiv::ui::UIEvent& event) { return OnWindowCloseRequested(event); }

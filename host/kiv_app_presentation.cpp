@@ -1,12 +1,20 @@
-// SetupPresentation: the main window, its listeners and the watchers of the
-// window's runtime flags.
+// SetupPresentation: the runtime configuration, the graphics system, the main
+// window, its listeners, the watchers of the window's runtime flags and the
+// drawers.
+#include <fmt/format.h>
+
 #include <string>
 
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
 #include "host/parse_flag_int.h"
 #include "host/program_flags.h"
+#include "runtime/core/core_constants.h"
 #include "runtime/cvar/cvar.h"
+#include "runtime/gpu/gpu_constants.h"
+#include "runtime/gpu/gpu_plugin.h"
+#include "runtime/input/input_system.h"
+#include "runtime/ui/message_box.h"
 
 KIV_DECLARE_bool(fullscreen);
 KIV_DECLARE_int32(monitor);
@@ -22,9 +30,45 @@ void ApplyConfiguredLogicalSize(kiv::ui::Window& window) {
     kiv::ui::Window::ResolveConfiguredLogicalSize(width, height);
     window.SetDesiredLogicalSize(width, height);
 }
+
+void FillRuntimeConfig(kiv::RuntimeConfig& config) {
+    config.gpu_plugin = FLAGS_gpu_plugin;
+    // The audio factory stays empty: the runtime's configuration names an audio
+    // system type that the runtime's SDL audio output does not implement, so
+    // there is nothing this factory could return. The runtime runs without audio.
+    config.input_system_factory = [](bool has_window) -> std::shared_ptr<kiv::input::InputSystem> {
+        return kiv::input::CreateDefaultInputSystem(has_window);
+    };
+    // The kernel needs no initialisation beyond what Runtime::Setup does itself.
+    config.kernel_initializer = [](kiv::kernel::KernelState&) { return true; };
+}
 }  // namespace
 
 bool KivApp::SetupPresentation() {
+    FillRuntimeConfig(runtime_config_);
+    OnConfigureRuntime(runtime_config_);
+    kiv::gpu::GraphicsSystem* graphics = runtime_config_.graphics_system.get();
+    if (!graphics && !runtime_config_.gpu_plugin.empty()) {
+        runtime_config_.graphics_system =
+            kiv::system::LoadGpuPlugin(runtime_config_.gpu_plugin, kiv::gpu::kAnyBackend);
+        graphics = runtime_config_.graphics_system.get();
+        if (!graphics) {
+            std::string message = fmt::format(
+                "Failed to load GPU plugin '{}'. See log for details.", runtime_config_.gpu_plugin);
+            KIV_LOG(kCore, spdlog::level::err, "{}", message);
+            kiv::ui::ShowSimpleMessageBox(kiv::ui::kMessageBoxError, message);
+            return false;
+        }
+    }
+    if (graphics) {
+        uint32_t status = graphics->SetupPresentation(app_context());
+        if (!kiv::StatusSucceeded(status)) {
+            KIV_LOG(kCore, spdlog::level::err, "Graphics presentation setup failed: {:08X}",
+                    status);
+            return false;
+        }
+    }
+
     window_ = kiv::ui::Window::Create(app_context(), name());
     if (!window_) {
         KIV_LOG(kCore, spdlog::level::err, "Failed to create window");
@@ -37,6 +81,18 @@ bool KivApp::SetupPresentation() {
     window_->SetMonitor(FLAGS_monitor);
     RegisterWindowFlagWatchers();
     window_->Open();
+
+    if (!graphics) {
+        immediate_drawer_ = CreateFallbackImmediateDrawer();
+        if (immediate_drawer_) SetupOverlays(nullptr, immediate_drawer_.get());
+    } else if (kiv::ui::Presenter* presenter = graphics->presenter()) {
+        immediate_drawer_ = graphics->CreateImmediateDrawer();
+        if (immediate_drawer_) {
+            immediate_drawer_->SetPresenter(presenter);
+            SetupOverlays(presenter, immediate_drawer_.get());
+        }
+        window_->SetPresenter(presenter);
+    }
     return true;
 }
 

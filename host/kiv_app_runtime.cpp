@@ -1,5 +1,5 @@
-// ConstructRuntime and LaunchModule: checks of the final paths, the entry
-// module, and the launch task on the UI thread.
+// ConstructRuntime: checks of the final paths, the runtime with the image
+// description and the prepared configuration, and the entry module.
 #include <fmt/format.h>
 
 #include <string>
@@ -7,6 +7,8 @@
 #include "host/entry_module_path.h"
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
+#include "runtime/core/core_constants.h"
+#include "runtime/input/input_system.h"
 #include "runtime/ui/message_box.h"
 
 namespace wobblecrest {
@@ -36,8 +38,20 @@ bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
     cache_root_ = paths.cache_root;
     metadata_root_ = paths.metadata_root;
 
-    // TODO(runtime): create kiv::Runtime with the five roots, hand it the app
-    // context, window and drawer, Runtime::Setup, attach input, post_setup.
+    runtime_ = std::make_unique<kiv::Runtime>(game_data_root_, user_data_root_, update_data_root_,
+                                              cache_root_, metadata_root_);
+    runtime_->set_app_context(&app_context());
+    runtime_->set_window(window_.get());
+    runtime_->set_imgui_drawer(imgui_drawer_.get());
+    uint32_t status = runtime_->Setup(image_info_, std::move(runtime_config_));
+    if (!kiv::StatusSucceeded(status)) {
+        KIV_LOG(kCore, spdlog::level::err, "Runtime setup failed: {:08X}", status);
+        return false;
+    }
+    kiv::input::InputSystem* input = runtime_->input_system();
+    if (window_ && input) input->AttachWindow(window_.get());
+    if (image_info_.post_setup) image_info_.post_setup(runtime_->kernel_state());
+    if (input) input->SetActiveCallback([this] { return IsInputActive(); });
 
     std::string entry_module(constants::kEntryModulePath);
     OnResolveEntryModule(entry_module);
@@ -45,23 +59,20 @@ bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
     if (!std::filesystem::is_regular_file(entry_file)) {
         return FailWithMessage(fmt::format("Entrypoint XEX not found: {}", PathToUtf8(entry_file)));
     }
-
-    // TODO(runtime): Runtime::LoadXexImage(entry_module), OnModuleLoaded, the
-    // guest heap, OnRuntimeReady. Until the runtime exists the game cannot run.
-    KIV_LOG(kCore, spdlog::level::err, "{}",
-            "Cannot start the game: this build has no runtime to run it");
-    return false;
-}
-
-void KivApp::LaunchModule() {
-    app_context().CallInUIThreadDeferred([this] {
-        OnPreLaunch();
-        // TODO(runtime): the achievement toast and its callback, then
-        // Runtime::PrepareModuleLaunch, shader storage, resume and the watcher.
-        // Without a runtime there is no main thread to launch.
-        KIV_LOG(kCore, spdlog::level::err, "Failed to launch module");
-        app_context().QuitFromUIThread();
-    });
+    status = runtime_->LoadXexImage(entry_module);
+    if (!kiv::StatusSucceeded(status)) {
+        return FailWithMessage(
+            fmt::format("Failed to load XEX ({}): {:08X}", entry_module, status));
+    }
+    OnModuleLoaded();
+    if (image_info_.init_guest_heap) {
+        // This runtime has no guest C-runtime heap to set up: an image that
+        // asks for one cannot run.
+        KIV_LOG(kCore, spdlog::level::err, "Failed to initialize kivcrt heap");
+        return false;
+    }
+    OnRuntimeReady();
+    return true;
 }
 
 }  // namespace wobblecrest

@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "host/frame_counter/frame_counter.h"
 #include "host/host_constants.h"
 #include "host/launcher/launcher_mode.h"
 #include "host/package/game_folder.h"
 #include "host/program_flags.h"
+#include "project/generated/default/image_info.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/filesystem/filesystem.h"
+#include "runtime/ui/key_binds.h"
 
 namespace wobblecrest {
 
@@ -22,7 +25,24 @@ std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app
 }
 
 WobblecrestApp::WobblecrestApp(kiv::ui::WindowedAppContext& app_context)
-    : KivApp(app_context, std::string(constants::kAppName), std::string()) {}
+    : KivApp(app_context, std::string(constants::kAppName), kImageInfo, std::string()) {}
+
+WobblecrestApp::~WobblecrestApp() = default;
+
+void WobblecrestApp::OnCreateDialogs(kiv::ui::ImGuiDrawer* imgui_drawer) {
+    fps_overlay_.reset();
+    fps_overlay_ = std::make_unique<FpsOverlay>(imgui_drawer);
+    SetFrameStatsProvider([] { return GetFrameStats(); });
+    kiv::ui::RegisterBind("bind_toggle_window", "Escape", "Switch between fullscreen and windowed",
+                          [this] {
+                              if (window_) window_->SetFullscreen(!window_->IsFullscreen());
+                          });
+}
+
+void WobblecrestApp::OnDestroyDialogs() {
+    kiv::ui::UnregisterBind("bind_toggle_window");
+    fps_overlay_.reset();
+}
 
 void WobblecrestApp::OnConfigurePaths(kiv::PathConfig& paths) {
     if (paths.game_data_root.empty() && IsGameInstalled()) paths.game_data_root = GetGameFolder();

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Packs samples/ into the demo package build/demo/ (used by scripts/run.sh).
+# Packs samples/, with the demo executable image as its default.xex, into the
+# demo package BUILD_DIR/demo/skitterby-demo.pkg (used by scripts/run.sh).
 # Usage: scripts/make-demo.sh BUILD_DIR
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 mkdir -p "$build/demo"
-if [ -x "$build/bin/pack_samples" ]; then
-  "$build/bin/pack_samples" "$root/samples" "$build/demo"
-fi
+"$build/bin/pack_samples" "$root/samples" "$build/demo"

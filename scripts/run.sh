@@ -10,4 +10,13 @@ build="$root/build"
   -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCHMARKS=OFF
 
 "$root/scripts/make-demo.sh" "$build"
-exec "$build/bin/WobblecrestRecomp" "$@"
+program="$build/bin/WobblecrestRecomp"
+game_args=()
+if [ ! -f "$build/bin/game/default.xex" ]; then
+  # No game beside the program yet: the first run sets it up from the demo package.
+  demo="$build/demo/skitterby-demo.pkg"
+  game_args=("--game=$demo")
+  # Until the setup screen is part of the start-up, unpack through launcher mode.
+  "$program" --prepare "--game=$demo"
+fi
+exec "$program" "${game_args[@]}" "$@"

@@ -7,6 +7,7 @@
 
 #include "host/program_flags.h"
 #include "host/wobblecrest_app.h"
+#include "project/generated/default/image_info.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/ui/sdl_app_context.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 class TestApp : public KivApp {
 public:
-    explicit TestApp(kiv::ui::WindowedAppContext& context) : KivApp(context, "TestApp", "") {}
+    explicit TestApp(kiv::ui::WindowedAppContext& context)
+        : KivApp(context, "TestApp", kImageInfo, "") {}
     bool ConstructRuntime(const kiv::PathConfig& paths) override {
         constructed_with.push_back(paths.game_data_root);
         return construct_result;

@@ -1,5 +1,6 @@
-// Runs WobblecrestRecomp from a temporary copy of its folder, headless, and
-// checks what it writes beside itself.
+// Runs WobblecrestRecomp from a temporary copy of its folder and checks what
+// it writes beside itself: headless (SDL's dummy driver, no GPU plugin) and,
+// where a display is present, with the default "xenos" plugin.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -58,7 +59,8 @@ protected:
         return text;
     }
 
-    RunResult Run(const std::vector<std::string>& args) {
+    // Headless runs have no OpenGL: they go without a GPU plugin unless one is given.
+    RunResult Run(std::vector<std::string> args, bool on_display = false) {
         std::map<std::string, std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry(*e);
@@ -68,7 +70,20 @@ protected:
             if (name.starts_with("KIV_") || name == "KETTLEBROOK_MODE") continue;
             env[name] = eq == std::string::npos ? "" : entry.substr(eq + 1);
         }
-        env["SDL_VIDEODRIVER"] = "dummy";
+        if (on_display) {
+            env.erase("SDL_VIDEODRIVER");
+            env["LIBGL_ALWAYS_SOFTWARE"] = "1";
+            // Mesa's drivers are unloaded when SDL closes the display; what they
+            // keep for the process then shows as leaks of an unknown module,
+            // which no suppression can name. The headless runs check for leaks.
+            env["ASAN_OPTIONS"] = "detect_leaks=0";
+        } else {
+            env["SDL_VIDEODRIVER"] = "dummy";
+            const bool plugin_given = std::any_of(args.begin(), args.end(), [](const auto& a) {
+                return a.starts_with("--gpu_plugin") || a == "--prepare";
+            });
+            if (!plugin_given) args.insert(args.begin(), "--gpu_plugin=");
+        }
         env["SDL_AUDIODRIVER"] = "dummy";
         env["KIV_NO_MESSAGE_BOX"] = "1";
         env["XDG_DATA_HOME"] = data_.string();
@@ -103,6 +118,23 @@ protected:
         result.stderr_text = ReadFile(err);
         result.log = ReadFile(dir_ / "logs" / "WobblecrestRecomp.log");
         return result;
+    }
+
+    // The demo package, as scripts/make-demo.sh makes it, unpacked into the
+    // game folder beside the program through launcher mode.
+    void InstallDemoGame() {
+        const std::string pack = std::string(WOBBLECREST_PACK_SAMPLES) + " " +
+                                 WOBBLECREST_SAMPLES_DIR + " " + (root_ / "demo").string() +
+                                 " >/dev/null";
+        ASSERT_EQ(std::system(pack.c_str()), 0);
+        RunResult prepare = Run({"--prepare", "--game={root}/demo/skitterby-demo.pkg"});
+        ASSERT_EQ(prepare.exit_code, 0) << prepare.stderr_text;
+        ASSERT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
+    }
+
+    static bool HasDisplay() {
+        const char* display = std::getenv("DISPLAY");
+        return display != nullptr && *display != '\0';
     }
 
     void WriteConfig(const std::string& text) {
@@ -193,6 +225,10 @@ TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
     RunResult run = Run({"--log_level=debug"});
     EXPECT_NE(run.log.find(Expand("  Game directory: {dir}/game")), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("The game is not set up yet"), std::string::npos);
+    // Not an executable image: start-up fails before the message loop.
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.log.find("Failed to load XEX (game:\\default.xex): C000007B"), std::string::npos)
+        << run.log;
 
     // A root given by flag is logged as given but replaced by the installed game
     // before the runtime checks it.
@@ -202,6 +238,37 @@ TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
         << run.log;
     EXPECT_EQ(run.log.find("does not exist"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("Entrypoint XEX not found"), std::string::npos) << run.log;
+}
+
+TEST_F(ProgramTest, DemoGameRunsItsMainThreadToTheEnd) {
+    InstallDemoGame();
+    RunResult run = Run({});
+    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_NE(
+        run.log.find(Expand("Loaded {dir}/game/default.xex (title 4E4C07B3, entry 82497000)")),
+        std::string::npos)
+        << run.log;
+    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    // Without a graphics system there is no shader storage.
+    EXPECT_EQ(run.log.find("Initializing shader storage"), std::string::npos) << run.log;
+
+    if (!HasDisplay()) GTEST_SKIP() << "no display for the default GPU plugin";
+    fs::remove_all(dir_ / "logs");
+    run = Run({}, /*on_display=*/true);
+    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_NE(run.log.find("Initializing shader storage for title 4E4C07B3..."), std::string::npos)
+        << run.log;
+    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_TRUE(fs::is_directory(dir_ / "cache" / "shaders" / "4E4C07B3"));
+}
+
+TEST_F(ProgramTest, UnknownGpuPluginEndsStartUpWithOne) {
+    RunResult run = Run({"--gpu_plugin=nonesuch"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.log.find("Failed to load GPU plugin 'nonesuch'. See log for details."),
+              std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("The game is not set up yet"), std::string::npos) << run.log;
 }
 
 TEST_F(ProgramTest, LauncherModeOpensNoWindowAndNoLog) {

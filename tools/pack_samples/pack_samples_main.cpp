@@ -1,15 +1,19 @@
-// pack_samples SAMPLES_DIR OUT_DIR: packs our own demo content into the demo
-// package OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's.
+// pack_samples SAMPLES_DIR OUT_DIR: packs our own demo content, with the demo
+// executable image as its "default.xex", into the demo package
+// OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/package_writer/folder_packer.h"
 #include "tools/package_writer/package_builder.h"
+#include "tools/xex_writer/xex_writer.h"
 
 namespace {
 constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
 constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
+constexpr const char* kEntryImageName = "default.xex";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -17,14 +21,23 @@ int main(int argc, char** argv) {
         std::fputs("usage: pack_samples SAMPLES_DIR OUT_DIR\n", stderr);
         return 1;
     }
+    const std::filesystem::path samples = argv[1];
+    if (std::filesystem::exists(samples / kEntryImageName)) {
+        std::fprintf(stderr, "pack_samples: %s must not hold a %s of its own\n", argv[1],
+                     kEntryImageName);
+        return 1;
+    }
     wobblecrest::tools::PackageOptions options;
     options.display_name = kDemoDisplayName;
     wobblecrest::tools::PackageBuilder builder(options);
+    const std::vector<uint8_t> image =
+        wobblecrest::tools::WriteXex(wobblecrest::tools::DemoXexSpec());
+    builder.AddFile(kEntryImageName, std::string(image.begin(), image.end()));
     std::string error;
     std::error_code ec;
     std::filesystem::create_directories(argv[2], ec);
     const std::filesystem::path out = std::filesystem::path(argv[2]) / kDemoPackageName;
-    if (!wobblecrest::tools::AddFolderTree(builder, argv[1],
+    if (!wobblecrest::tools::AddFolderTree(builder, samples,
                                            wobblecrest::tools::BlockLayout::kContiguous, error) ||
         !builder.Write(out, error)) {
         std::fprintf(stderr, "pack_samples: %s\n", error.c_str());

@@ -10,13 +10,11 @@
 namespace wobblecrest::tools {
 
 inline constexpr uint32_t kDemoTitleId = 0x4E4C07B3;
-// Inside the code range (kCodeBase .. kCodeBase + kCodeSize), apart from the
-// swap routine; ours to choose.
-inline constexpr uint32_t kDemoEntryPoint = 0x82497000;
+// The program's entry point, so that the runtime starts the game's native start-up.
+inline constexpr uint32_t kDemoEntryPoint = kEntryPoint;
 inline constexpr uint32_t kDemoImageSize = 0x10000;
 inline constexpr const char* kDemoBodyText = "Wobblecrest demo image: our own bytes, no game code.";
 
-static_assert(kDemoEntryPoint >= kCodeBase && kDemoEntryPoint < kCodeBase + kCodeSize);
 static_assert(kDemoImageSize <= kImageSize);
 
 }  // namespace wobblecrest::tools

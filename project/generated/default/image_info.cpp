@@ -1,14 +1,16 @@
 #include "project/generated/default/image_info.h"
 
+#include "platform/d3d/swap.h"
+#include "project/generated/default/game_entry.h"
 #include "project/generated/default/image_constants.h"
 #include "project/generated/default/swap_wrapper.h"
-#include "platform/d3d/swap.h"
 
 namespace wobblecrest {
 
 // Keep ascending by guest address.
 const PPCFuncMapping kFunctionTable[] = {
     {d3d::kSwapRoutineAddress, D3DDevice_Swap},
+    {kEntryPoint, GameEntry},
     {0, nullptr},
 };
 

@@ -4,6 +4,8 @@
 
 #include "host/frame_counter/frame_counter.h"
 #include "platform/d3d/swap.h"
+#include "project/generated/default/game_entry.h"
+#include "project/generated/default/image_constants.h"
 #include "project/generated/default/image_info.h"
 #include "project/generated/default/ppc_trap.h"
 #include "project/generated/default/swap_wrapper.h"
@@ -11,6 +13,7 @@
 #include "runtime/guest/guest_memory.h"
 #include "runtime/guest/indirect_call.h"
 #include "tests/runtime/guest/capture_sink.h"
+#include "tools/xex_writer/demo_image_constants.h"
 
 namespace wobblecrest {
 namespace {
@@ -37,6 +40,9 @@ TEST(ImageInfoTest, FunctionTableIsSortedUniqueTerminatedAndInCode) {
         EXPECT_LT(entry.guest, uint64_t{kImageInfo.code_base} + kImageInfo.code_size);
     }
     EXPECT_EQ(kiv::runtime::FindFunction(entries, d3d::kSwapRoutineAddress), D3DDevice_Swap);
+    // The runtime starts the game's main thread at the image's entry point.
+    EXPECT_EQ(kiv::runtime::FindFunction(entries, kEntryPoint), GameEntry);
+    EXPECT_EQ(tools::kDemoEntryPoint, kEntryPoint);
 }
 
 class SwapWrapperTest : public ::testing::Test {

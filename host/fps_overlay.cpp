@@ -1,0 +1,25 @@
+#include "host/fps_overlay.h"
+
+#include "host/fps_overlay_constants.h"
+#include "host/frame_counter/frame_counter.h"
+#include "host/program_flags.h"
+
+namespace wobblecrest {
+
+void FpsOverlay::OnDraw(ImGuiIO& /*io*/) {
+    if (!FLAGS_show_fps) return;
+    kiv::ui::FrameStats stats = GetFrameStats();
+    ImGui::SetNextWindowPos(ImVec2(constants::kFpsOverlayX, constants::kFpsOverlayY), 0,
+                            ImVec2(0.0f, 0.0f));
+    ImGui::SetNextWindowBgAlpha(constants::kFpsOverlayBackgroundAlpha);
+    if (ImGui::Begin(constants::kFpsOverlayWindowName, nullptr, constants::kFpsOverlayFlags)) {
+        if (stats.frame_count != 0) {
+            ImGui::Text("%.0f FPS  %.1f ms", stats.frames_per_second, stats.frame_time_ms);
+        } else {
+            ImGui::TextUnformatted("-- FPS");
+        }
+    }
+    ImGui::End();
+}
+
+}  // namespace wobblecrest

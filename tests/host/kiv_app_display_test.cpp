@@ -1,0 +1,245 @@
+// The program's application on a real window with the "xenos" plugin (Xvfb in
+// the test script): the overlay binds, the full-screen key and the frame
+// counter as it appears on screen. Each picture is kept as a PNG in the
+// test's working folder. Skipped without a display.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "gl_window_fixture.h"
+#include "host/frame_counter/frame_counter.h"
+#include "host/wobblecrest_app.h"
+#include "runtime/cvar/cvar.h"
+#include "runtime/logging/log_capture_sink.h"
+#include "runtime/ui/imgui/ui_drawer.h"
+#include "runtime/ui/sdl_app_context.h"
+#include "tools/xex_writer/xex_writer.h"
+
+namespace wobblecrest {
+namespace {
+
+namespace fs = std::filesystem;
+using kiv::gpu::testing::CaptureLayer;
+using kiv::gpu::testing::Pixel;
+using kiv::gpu::testing::Screenshot;
+
+// Keeps Mesa's drivers loaded past SDL's shutdown so that their allocations
+// stay symbolised and the leak suppressions can name them.
+void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string::npos ||
+                name.find("libgallium") != std::string::npos ||
+                name.find("libLLVM") != std::string::npos) {
+                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+
+class DisplayApp : public WobblecrestApp {
+public:
+    DisplayApp(kiv::ui::WindowedAppContext& context, const fs::path& root)
+        : WobblecrestApp(context) {
+        log_sink_ = std::make_shared<kiv::LogCaptureSink>();
+        config_path_ = root / "settings.toml";
+    }
+};
+
+class KivAppDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+        unsetenv("SDL_VIDEODRIVER");
+        ASSERT_TRUE(context_.Initialize());
+        root_ = fs::temp_directory_path() / ("kiv_app_display_" + std::to_string(getpid()));
+        fs::create_directories(root_ / "game");
+        kiv::cvar::SetFlagByName("gpu_plugin", "xenos");
+        kiv::cvar::SetFlagByName("show_fps", "false");
+        app_ = std::make_unique<DisplayApp>(context_, root_);
+        ASSERT_TRUE(app_->SetupPresentation());
+        for (int turn = 0; turn < 100 && !app_->window()->IsShown(); ++turn) {
+            context_.RunOneTurn(10);
+        }
+        presenter_ = dynamic_cast<kiv::ui::LayeredPresenter*>(app_->window()->presenter());
+        if (presenter_ == nullptr) GTEST_SKIP() << "no OpenGL 3.3 core context";
+        PinGraphicsDrivers();
+        presenter_->AddUIDrawer(&capture_, SIZE_MAX);
+    }
+    void TearDown() override {
+        if (presenter_) presenter_->RemoveUIDrawer(&capture_);
+        if (app_) app_->OnDestroy();
+        app_.reset();
+        fs::remove_all(root_);
+        kiv::cvar::SetFlagByName("show_fps", "false");
+    }
+
+    bool Press(SDL_Keycode key) {
+        kiv::ui::KeyEvent event(app_->window(), key, 0, false);
+        return app_->OnKeyDown(event);
+    }
+    // A few loop turns, so that ImGui has sized its windows; the last paint.
+    Screenshot Paint(const std::string& name) {
+        for (int turn = 0; turn < 5; ++turn) context_.RunOneTurn(0);
+        EXPECT_TRUE(capture_.last().WritePng(name + ".png")) << name;
+        return capture_.last();
+    }
+    // The rightmost column inside the box holding a light (text) pixel; -1 for none.
+    static int RightmostLight(const Screenshot& shot, uint32_t x0, uint32_t y0, uint32_t x1,
+                              uint32_t y1) {
+        int rightmost = -1;
+        for (uint32_t y = y0; y < y1 && y < shot.height; ++y) {
+            for (uint32_t x = x0; x < x1 && x < shot.width; ++x) {
+                Pixel p = shot.At(x, y);
+                if (p.r > 200 && p.g > 200 && p.b > 200) rightmost = std::max(rightmost, int(x));
+            }
+        }
+        return rightmost;
+    }
+
+    kiv::ui::SDLWindowedAppContext context_;
+    fs::path root_;
+    std::unique_ptr<DisplayApp> app_;
+    kiv::ui::LayeredPresenter* presenter_ = nullptr;
+    CaptureLayer capture_;
+};
+
+TEST_F(KivAppDisplayTest, OverlayKeysToggleTheirDialogs) {
+    // The achievements overlay reads the runtime's achievements: build one.
+    std::string error;
+    ASSERT_TRUE(tools::WriteFile(root_ / "game" / "default.xex",
+                                 tools::WriteXex(tools::DemoXexSpec()), error));
+    kiv::PathConfig paths;
+    paths.game_data_root = root_ / "game";
+    ASSERT_TRUE(app_->ConstructRuntime(paths));
+
+    struct Key {
+        SDL_Keycode key;
+        std::function<bool()> shown;
+    };
+    const Key keys[] = {
+        {SDLK_F3, [&] { return app_->debug_overlay() != nullptr; }},
+        {SDLK_BACKQUOTE, [&] { return app_->console_dialog() != nullptr; }},
+        {SDLK_F4, [&] { return app_->settings_dialog() != nullptr; }},
+        {SDLK_F7, [&] { return app_->achievements_overlay() != nullptr; }},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(SDL_GetKeyName(k.key));
+        EXPECT_FALSE(k.shown());
+        EXPECT_TRUE(Press(k.key));
+        EXPECT_TRUE(k.shown());
+    }
+    Paint("overlays_shown");
+    for (const Key& k : keys) {
+        SCOPED_TRACE(SDL_GetKeyName(k.key));
+        EXPECT_TRUE(Press(k.key));
+        EXPECT_FALSE(k.shown());
+    }
+}
+
+TEST_F(KivAppDisplayTest, UnlocksAfterTheLaunchReachTheToast) {
+    std::string error;
+    ASSERT_TRUE(tools::WriteFile(root_ / "game" / "default.xex",
+                                 tools::WriteXex(tools::DemoXexSpec()), error));
+    kiv::PathConfig paths;
+    paths.game_data_root = root_ / "game";
+    ASSERT_TRUE(app_->ConstructRuntime(paths));
+    app_->LaunchModule();
+    for (int turn = 0; turn < 500 && !context_.HasQuitFromUIThread(); ++turn) {
+        context_.RunOneTurn(10);
+    }
+    ASSERT_TRUE(context_.HasQuitFromUIThread());  // the demo's main thread ended
+    const uint32_t width = capture_.last().width;
+    const uint32_t height = capture_.last().height;
+    Screenshot before = Paint("toast_before");
+    EXPECT_TRUE(before.IsBlack(width / 4, height / 2, width * 3 / 4, height));
+
+    // Unlocks arrive on game threads.
+    kiv::AchievementInfo achievement;
+    achievement.id = 1;
+    achievement.title = "First steps";
+    achievement.gamerscore = 10;
+    std::thread([&] {
+        app_->runtime()->kernel_state()->achievement_manager()->Unlock(achievement);
+    }).join();
+    Screenshot after = Paint("toast_shown");
+    EXPECT_FALSE(after.IsBlack(width / 4, height / 2, width * 3 / 4, height));
+}
+
+TEST_F(KivAppDisplayTest, ProviderSetWhileTheDebugOverlayIsShownReachesIt) {
+    ASSERT_TRUE(Press(SDLK_F3));
+    int calls = 0;
+    app_->SetFrameStatsProvider([&calls] {
+        ++calls;
+        return kiv::ui::FrameStats{};
+    });
+    Paint("debug_overlay");
+    EXPECT_GT(calls, 0);
+}
+
+TEST_F(KivAppDisplayTest, GameInputFollowsTheWindowsFocusAndImGuisClaim) {
+    SDL_Window* window = app_->window()->sdl_window();
+    SDL_SetWindowInputFocus(window);
+    for (int turn = 0; turn < 50 && !app_->window()->HasFocus(); ++turn) context_.RunOneTurn(10);
+    if (!app_->window()->HasFocus()) GTEST_SKIP() << "the display gives the window no focus";
+    EXPECT_TRUE(app_->IsInputActive());
+    ASSERT_TRUE(Press(SDLK_F4));
+    Paint("settings_for_input");
+    // Shown but not typed into: ImGui does not claim the keyboard.
+    EXPECT_EQ(app_->IsInputActive(), !app_->imgui_drawer()->GetIO().WantCaptureKeyboard);
+    app_->imgui_drawer()->GetIO().WantCaptureKeyboard = true;
+    EXPECT_FALSE(app_->IsInputActive());
+    ASSERT_TRUE(Press(SDLK_F4));
+    EXPECT_TRUE(app_->IsInputActive());  // no overlay: ImGui's claim does not count
+
+    SDL_HideWindow(window);
+    for (int turn = 0; turn < 50 && app_->window()->IsShown(); ++turn) context_.RunOneTurn(10);
+    EXPECT_FALSE(app_->IsInputActive());
+}
+
+TEST_F(KivAppDisplayTest, EscapeSwitchesBetweenFullscreenAndWindowed) {
+    ASSERT_FALSE(app_->window()->IsFullscreen());
+    EXPECT_TRUE(Press(SDLK_ESCAPE));
+    EXPECT_TRUE(app_->window()->IsFullscreen());
+    EXPECT_TRUE(Press(SDLK_ESCAPE));
+    EXPECT_FALSE(app_->window()->IsFullscreen());
+}
+
+TEST_F(KivAppDisplayTest, FrameCounterShowsAtTheTopLeftOnlyWithShowFps) {
+    // x/y box around the counter's place (12, 12) and what lies below it.
+    const uint32_t kBox[] = {0, 0, 320, 48};
+    ResetFrameCounterForTesting(nullptr);
+    Screenshot hidden = Paint("fps_hidden");
+    EXPECT_TRUE(hidden.IsBlack(kBox[0], kBox[1], kBox[2], kBox[3]));
+
+    kiv::cvar::SetFlagByName("show_fps", "true");
+    Screenshot idle = Paint("fps_before_frames");  // "-- FPS"
+    int idle_right = RightmostLight(idle, kBox[0], kBox[1], kBox[2], kBox[3]);
+    EXPECT_GT(idle_right, 12);
+    EXPECT_TRUE(idle.IsBlack(0, 0, 12, idle.height));  // nothing left of x = 12
+    EXPECT_TRUE(idle.IsBlack(0, 60, idle.width, idle.height));
+
+    // 30 frames in half a second: "60 FPS  16.7 ms", a wider line.
+    int64_t now = 0;
+    ResetFrameCounterForTesting([&now] { return now; });
+    for (int frame = 1; frame <= 30; ++frame) {
+        now = frame * 500'000'000LL / 30;
+        CountFrame();
+    }
+    Screenshot counting = Paint("fps_counting");
+    EXPECT_GT(RightmostLight(counting, kBox[0], kBox[1], kBox[2], kBox[3]), idle_right + 40);
+    ResetFrameCounterForTesting(nullptr);
+}
+
+}  // namespace
+}  // namespace wobblecrest
