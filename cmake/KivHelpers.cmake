@@ -31,9 +31,12 @@ function(kiv_add_child_directories)
 endfunction()
 
 # A GoogleTest executable registered with CTest:
-# kiv_test(name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT ...]).
+# kiv_test(name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT ...] [SERIAL]).
+# SERIAL keeps CTest from running the suite's tests beside any other test:
+# for tests that need the display's input focus, which any other window on the
+# shared test display can take.
 function(kiv_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
@@ -45,6 +48,9 @@ function(kiv_test name)
   endif()
   if(ARG_ENVIRONMENT)
     list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  if(ARG_SERIAL)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   include(GoogleTest)
   if(properties)

@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/d3d/device.h"
 #include "platform/d3d/format.h"
 #include "platform/d3d/shader.h"
 
@@ -68,6 +69,8 @@ void XGSetTextureHeader(uint32_t width, uint32_t height, uint32_t levels, uint32
     if (base_size)
         *base_size = usable ? static_cast<uint32_t>(LevelSize(format, width, height)) : 0;
     if (mip_size) *mip_size = 0;
+    // A header filled again describes another texture.
+    ForgetDeviceObject(header);
 }
 
 void XGOffsetResourceAddress(D3DTexture* header, void* address) {
@@ -133,7 +136,9 @@ void D3DResource_AddRef(D3DResource* resource) {
 uint32_t D3DResource_Release(D3DResource* resource) {
     if (!resource || resource->reference_count == 0) return 0;
     const uint32_t remaining = --resource->reference_count;
-    if (remaining == 0 && (resource->common & kResourceLibraryMade)) DestroyLibraryObject(resource);
+    if (remaining != 0) return remaining;
+    ForgetDeviceObject(resource);
+    if (resource->common & kResourceLibraryMade) DestroyLibraryObject(resource);
     return remaining;
 }
 

@@ -9,7 +9,7 @@ struct PPCContext;  // runtime/guest/ppc_context.h
 
 namespace d3d {
 
-// Presents the device's back buffer through the runtime's graphics system;
+// Presents the active device's back buffer through the guest output;
 // without a device it presents nothing. Leaves the register context untouched:
 // the routine returns no value to the game.
 void SwapRoutine(PPCContext& ctx, uint8_t* base);
