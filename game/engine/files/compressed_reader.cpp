@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/engine/core/random.h"
 #include "game/engine/files/disk_file.h"
 #include "game/engine/files/file_system.h"
 #include "game/engine/files/fixed_text.h"
@@ -94,7 +95,9 @@ uint32_t CompressedReader::TakeInput(uint32_t stored_size, uint8_t* to, uint32_t
 }
 
 uint32_t CompressedReader::ReadStored(uint32_t stored_size, void* buffer, uint32_t count) {
-    return TakeInput(stored_size, static_cast<uint8_t*>(buffer), count);
+    const uint32_t delivered = TakeInput(stored_size, static_cast<uint8_t*>(buffer), count);
+    FlushDataCacheRange(buffer, delivered);
+    return delivered;
 }
 
 uint32_t CompressedReader::Inflate(uint32_t stored_size, uint8_t* buffer, uint32_t count) {
@@ -125,5 +128,6 @@ uint32_t CompressedReader::Inflate(uint32_t stored_size, uint8_t* buffer, uint32
         delivered += produced;
         count -= produced;
     }
+    FlushDataCacheRange(buffer, delivered);
     return delivered;
 }

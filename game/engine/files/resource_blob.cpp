@@ -27,7 +27,10 @@ bool ResourceBlob::Load(FileBase* stream) {
     }
     const uint32_t body_size = Word(header, 3);
     // The size is outside data: the body must be there before a block is taken for it.
-    if (ok && body_size > stream->GetSize() - kBlobHeaderSize) ok = false;
+    const uint32_t stream_size = ok ? stream->GetSize() : 0;
+    if (ok && (stream_size < kBlobHeaderSize || body_size > stream_size - kBlobHeaderSize)) {
+        ok = false;
+    }
     if (ok) {
         void* body = GameAlloc(body_size, GetMemoryTag(type));
         FreeStorage();  // the old buffer goes only now

@@ -62,6 +62,10 @@ TEST_F(ResourceBlobTest, LoadsOnlyBlobsWithAGoodHeaderAndWholeBody) {
     };
     std::vector<PackageWriterEntry> entries;
     for (const Case& c : cases) entries.push_back({c.name, c.bytes});
+    // A zlib entry whose directory size (0) is below a header, while its
+    // stream inflates a whole good blob: the size check must not wrap.
+    entries.push_back(
+        {"size_below_header.res", "", kMethodZlib, ZlibCompress(BuildBlob(kTestType, body))});
     WriteGamePackage("res.pak", entries);
     StartFileSystem();
 
@@ -77,6 +81,7 @@ TEST_F(ResourceBlobTest, LoadsOnlyBlobsWithAGoodHeaderAndWholeBody) {
     }
 
     WordResource resource;
+    EXPECT_FALSE(resource.LoadFile("size_below_header.res"));
     EXPECT_FALSE(resource.LoadFile("bad_magic.res"));
     EXPECT_EQ(resource.header_value(), BlobHeader().value);  // kept even on failure
     EXPECT_FALSE(resource.LoadFile("missing.res"));
