@@ -3,31 +3,24 @@
 // compare-and-trap checks around a division still run.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
 namespace kiv::guest {
 
-inline int32_t DivideSigned32(int32_t dividend, int32_t divisor) {
-    if (divisor == 0 || (dividend == std::numeric_limits<int32_t>::min() && divisor == -1)) {
-        return 0;
+template <std::integral T>
+inline T DivideGuest(T dividend, T divisor) {
+    if (divisor == 0) return 0;
+    if constexpr (std::numeric_limits<T>::is_signed) {
+        if (dividend == std::numeric_limits<T>::min() && divisor == -1) return 0;
     }
     return dividend / divisor;
 }
 
-inline uint32_t DivideUnsigned32(uint32_t dividend, uint32_t divisor) {
-    return divisor == 0 ? 0 : dividend / divisor;
-}
-
-inline int64_t DivideSigned64(int64_t dividend, int64_t divisor) {
-    if (divisor == 0 || (dividend == std::numeric_limits<int64_t>::min() && divisor == -1)) {
-        return 0;
-    }
-    return dividend / divisor;
-}
-
-inline uint64_t DivideUnsigned64(uint64_t dividend, uint64_t divisor) {
-    return divisor == 0 ? 0 : dividend / divisor;
-}
+inline int32_t DivideSigned32(int32_t a, int32_t b) { return DivideGuest(a, b); }
+inline uint32_t DivideUnsigned32(uint32_t a, uint32_t b) { return DivideGuest(a, b); }
+inline int64_t DivideSigned64(int64_t a, int64_t b) { return DivideGuest(a, b); }
+inline uint64_t DivideUnsigned64(uint64_t a, uint64_t b) { return DivideGuest(a, b); }
 
 }  // namespace kiv::guest

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
 
 #include "runtime/cvar/cvar.h"
+#include "tests/runtime/cvar/test_folder.h"
 
 namespace kiv::cvar::testing {
 
@@ -26,20 +24,5 @@ struct TestFlags {
     detail::StaticFlag<double> double_registration{"t_double", &flag_double, "A double", "Other"};
     detail::StaticFlag<std::string> str_registration{"t_str", &flag_str, "A string", "Other"};
 };
-
-// A fresh folder below the test temp folder, named after the running test.
-inline std::filesystem::path MakeTestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   (std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-inline std::filesystem::path WriteFile(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
 
 }  // namespace kiv::cvar::testing

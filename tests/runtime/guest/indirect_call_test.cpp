@@ -93,6 +93,10 @@ TEST_F(IndirectCallTest, LookupCases) {
         {"table hit", kCodeBase + 0x1230, FnB, false},
         {"first function", kCodeBase, FnA, false},
         {"last offset in range", kCodeBase + 0x4081C8, FnC, false},
+        // A branch ignores the target's two low bits; reading the table at the unaligned
+        // offset would take half of one pointer and half of the next.
+        {"low bits ignored", kCodeBase + 0x1233, FnB, false},
+        {"low bits ignored at the range end", kCodeBase + 0x4081CB, FnC, false},
         {"zero entry, not a function", kCodeBase + 0x1234, nullptr, true},
         {"below code base", kCodeBase - 4, nullptr, true},
         {"far below code base", 0x10000, nullptr, true},

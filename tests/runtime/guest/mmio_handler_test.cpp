@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/guest/mmio_access.h"
 #include "tests/runtime/guest/capture_sink.h"
 
 namespace kiv::runtime {
@@ -66,6 +67,39 @@ TEST(MMIOHandlerTest, RegisteredRangeServesItsAddresses) {
     EXPECT_FALSE(handler.RegisterRange(0x7EFFFFFF, 0x7F00FFFF, nullptr, nullptr));
     EXPECT_FALSE(handler.RegisterRange(0x7F200000, 0x7F100000, nullptr, nullptr));
     EXPECT_TRUE(handler.RegisterRange(0x7FC10000, 0x7FC10003, nullptr, nullptr));
+}
+
+TEST(MMIOAccessTest, WordAccessesInTheWindowReachTheHandlerNotMemory) {
+    auto memory = guest::GuestMemory::Reserve();
+    ASSERT_NE(memory, nullptr);
+    uint8_t* base = memory->base();
+    // The process-wide handler keeps its ranges: claim this one once, with state that
+    // outlives the test.
+    static uint32_t stored_address = 0, stored_value = 0;
+    static const bool claimed = MMIOHandler::global_handler()->RegisterRange(
+        0x7F100000, 0x7F1000FF, [](uint32_t address) { return 0xAB000000u | (address & 0xFF); },
+        [](uint32_t address, uint32_t value) {
+            stored_address = address;
+            stored_value = value;
+        });
+    ASSERT_TRUE(claimed);
+    stored_address = stored_value = 0;
+    guest::StoreU32(base, 0x7F100010, 0x11111111);  // what memory would give
+
+    EXPECT_EQ(LoadU32OrRegister(base, 0x7F100010), 0xAB000010u);
+    StoreU32OrRegister(base, 0x7F100020, 0x01020304);
+    EXPECT_EQ(stored_address, 0x7F100020u);
+    EXPECT_EQ(stored_value, 0x01020304u);  // host order, as the register holds it
+    EXPECT_EQ(guest::LoadU32(base, 0x7F100020), 0u);
+
+    // Just outside the window: ordinary big-endian memory.
+    for (uint32_t address : {0x7EFFFFFCu, 0x80000000u}) {
+        StoreU32OrRegister(base, address, 0xCAFEF00D);
+        EXPECT_EQ(guest::LoadU32(base, address), 0xCAFEF00Du) << std::hex << address;
+        EXPECT_EQ(base[address], 0xCA) << std::hex << address;
+        EXPECT_EQ(LoadU32OrRegister(base, address), 0xCAFEF00Du) << std::hex << address;
+    }
+    EXPECT_EQ(stored_address, 0x7F100020u);
 }
 
 }  // namespace

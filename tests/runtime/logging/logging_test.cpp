@@ -11,21 +11,14 @@
 #include <vector>
 
 #include "runtime/logging/log_capture_sink.h"
+#include "tests/runtime/cvar/test_folder.h"
 
 namespace kiv {
 namespace {
 
+using cvar::testing::MakeTestFolder;
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-std::filesystem::path MakeTestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
-                                   (std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
