@@ -35,7 +35,7 @@ void WriteLauncherLine(std::string line) {
     WriteStdout(line);
 }
 
-int RunPrepare(std::string_view game) {
+int RunPrepare(const std::string& game) {
     // A launcher that stops reading must not end the unpack half-way: a write to a
     // closed pipe then just fails, like any other write failure here.
     std::signal(SIGPIPE, SIG_IGN);
@@ -59,7 +59,7 @@ int RunPrepare(std::string_view game) {
     };
 
     std::string error;
-    if (SetupGame(std::string(game), progress, error)) {
+    if (SetupGame(game, progress, error)) {
         WriteLauncherLine(std::string(launcher::kReady));
         return launcher::kExitReady;
     }

@@ -8,13 +8,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace wobblecrest {
 
 // Sets up the game folder from `game` (UTF-8 path of a package or a folder that
 // holds one) and returns the process's exit code.
-int RunPrepare(std::string_view game);
+int RunPrepare(const std::string& game);
 
 // Writes `line` and a line feed to standard output.
 void WriteLauncherLine(std::string line);

@@ -4,15 +4,20 @@
 // stands for the program's folder.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/host/package/package_fixtures.h"
@@ -131,5 +136,50 @@ inline std::vector<LauncherCase> LauncherCases() {
          0},
     };
 }
+
+// A run that fails while, meanwhile, the game folder becomes complete (another
+// run finished it): the flag `game` names a pipe, and once the run has it open
+// the game folder is completed and the pipe closed without a byte written, so
+// the package reads as too small. The run must still exit with 0.
+class GameCompletedMeanwhile {
+public:
+    GameCompletedMeanwhile(const std::filesystem::path& inputs,
+                           const std::filesystem::path& program)
+        : pipe_(inputs / "pipe") {
+        if (::mkfifo(pipe_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << pipe_;
+        thread_ = std::thread([this, program] { Feed(program); });
+    }
+    ~GameCompletedMeanwhile() { thread_.join(); }
+    GameCompletedMeanwhile(const GameCompletedMeanwhile&) = delete;
+    GameCompletedMeanwhile& operator=(const GameCompletedMeanwhile&) = delete;
+
+    std::string game() const { return pipe_.string(); }
+    static std::string Expected() {
+        return "progress 0 Looking for the game package\n"
+               "error The file is too small to be an Xbox Live Arcade package.\n";
+    }
+
+private:
+    void Feed(const std::filesystem::path& program) {
+        // Opening the writing end succeeds only once the run has opened the
+        // reading end, that is, after it found the game folder incomplete.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        int fd = -1;
+        while ((fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+               errno == ENXIO && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (fd < 0) {
+            ADD_FAILURE() << "the run never opened " << pipe_;
+            return;
+        }
+        std::filesystem::create_directories(program / "game");
+        WriteAll(program / "game" / "default.xex", "program");
+        ::close(fd);
+    }
+
+    std::filesystem::path pipe_;
+    std::thread thread_;
+};
 
 }  // namespace wobblecrest::testing

@@ -38,6 +38,23 @@ TEST_P(LauncherMode, WritesTheProtocolAndReturnsTheExitCode) {
     EXPECT_EQ(IsGameInstalled(), c.exit_code == 0);
 }
 
+TEST(LauncherModeRace, FailureWithTheGameFolderCompletedMeanwhileExitsWithZero) {
+    testing::TempFolder program;
+    testing::TempFolder inputs;
+    SetProgramFolderOverride(program.path());
+    std::string out;
+    int code = -1;
+    {
+        testing::GameCompletedMeanwhile meanwhile(inputs.path(), program.path());
+        ::testing::internal::CaptureStdout();
+        code = RunPrepare(meanwhile.game());
+        out = ::testing::internal::GetCapturedStdout();
+    }
+    SetProgramFolderOverride({});
+    EXPECT_EQ(out, testing::GameCompletedMeanwhile::Expected());
+    EXPECT_EQ(code, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherMode, ::testing::ValuesIn(testing::LauncherCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -62,6 +62,20 @@ TEST_P(LauncherProgram, WritesTheProtocolAndExitsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherProgram, ::testing::ValuesIn(testing::LauncherCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LauncherProgramRace, FailureWithTheGameFolderCompletedMeanwhileExitsWithZero) {
+    testing::TempFolder program;
+    testing::TempFolder inputs;
+    fs::copy_file(WOBBLECREST_PROGRAM, program / "WobblecrestRecomp");
+    ProcessResult run;
+    {
+        testing::GameCompletedMeanwhile meanwhile(inputs.path(), program.path());
+        run = RunShell(Quote((program / "WobblecrestRecomp").string()) + " --prepare " +
+                       Quote("--game=" + meanwhile.game()) + " 2>/dev/null");
+    }
+    EXPECT_EQ(run.out, testing::GameCompletedMeanwhile::Expected());
+    EXPECT_EQ(run.code, 0);
+}
+
 // Standard output closed, or a reader that goes away at once: the unpack still
 // completes and the exit code still says so.
 TEST(LauncherProgramOutput, SurvivesClosedOrBrokenStandardOutput) {

@@ -133,6 +133,33 @@ TEST_F(SetupDialogTest, FailureShowsErrorAndANewPathStartsOver) {
     EXPECT_EQ(unpack_.paths().size(), 2u);
 }
 
+// Until the file list has been read there is no total: the bar stays empty
+// even when bytes were reported, and fills once the total is known.
+TEST_F(SetupDialogTest, BarStaysEmptyUntilTheTotalIsKnown) {
+    const float panel_left = setup::ComputeContentFrame(kWidth, kHeight).panel_left;
+    auto accent_in_panel = [&] {
+        int count = 0;
+        const ImDrawData* data = imgui_.Frame([&] { dialog_->Draw(); });
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            for (const ImDrawVert& v : data->CmdLists[l]->VtxBuffer) {
+                if (v.pos.x >= panel_left && v.col == setup::kAccent) ++count;
+            }
+        }
+        return count;
+    };
+    Make();
+    for (const auto& [step, filled] :
+         {std::pair{FakeUnpack::Step{1048576, 0, ""}, false},
+          std::pair{FakeUnpack::Step{1048576, 10 * 1048576, "default.xex"}, true}}) {
+        unpack_.SetSteps({step});
+        dialog_->Start("/dumps/pkg");
+        unpack_.WaitUntilRunning();
+        EXPECT_EQ(accent_in_panel() > 0, filled) << "total " << step.total;
+        unpack_.Finish(false, "again");
+        ASSERT_TRUE(WaitForState(*dialog_, SetupState::kFailed));
+    }
+}
+
 TEST_F(SetupDialogTest, DestructorWaitsForTheRunningUnpack) {
     Make();
     dialog_->Start("/dumps/pkg");
