@@ -31,23 +31,35 @@ function(kiv_add_child_directories)
 endfunction()
 
 # A GoogleTest executable registered with CTest:
-# kiv_test(name SOURCES ... LIBS ... [LABELS ...] [ENVIRONMENT ...] [SERIAL]).
+# kiv_test(name SOURCES ... LIBS ... [LABEL label] [ENVIRONMENT VAR=value ...] [SERIAL]).
+# ENVIRONMENT variables are set by a small launcher script that runs each test
+# (test discovery cannot carry a list-valued ENVIRONMENT property).
 # SERIAL keeps CTest from running the suite's tests beside any other test:
 # for tests that need the display's input focus, which any other window on the
 # shared test display can take.
 function(kiv_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   kiv_target_defaults(${name})
-  set(properties "")
-  if(ARG_LABELS)
-    list(APPEND properties LABELS "${ARG_LABELS}")
-  endif()
   if(ARG_ENVIRONMENT)
-    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+    set(launcher "${CMAKE_BINARY_DIR}/test-launchers/${name}.sh")
+    set(script "#!/bin/sh\n")
+    foreach(assignment IN LISTS ARG_ENVIRONMENT)
+      string(APPEND script "export '${assignment}'\n")
+    endforeach()
+    string(APPEND script "exec \"$@\"\n")
+    file(WRITE "${launcher}.in" "${script}")
+    file(COPY_FILE "${launcher}.in" "${launcher}" ONLY_IF_DIFFERENT)
+    file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  endif()
+  set(properties "")
+  if(ARG_LABEL)
+    list(APPEND properties LABELS "${ARG_LABEL}")
   endif()
   if(ARG_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)

@@ -22,6 +22,9 @@ inline constexpr std::string_view kDefaultGpuPlugin = "xenos";
 inline constexpr const char* kLauncherModeVariable = "KETTLEBROOK_MODE";
 inline constexpr std::string_view kLauncherFullscreenMode = "bigpicture";
 
+// Without a setup screen the unpack logs its progress in steps of this many percent.
+inline constexpr int kHeadlessSetupProgressStep = 10;
+
 inline constexpr std::string_view kEntryModulePath = "game:\\default.xex";
 
 // Where the runtime's overlays sit among the window's drawers and input listeners.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "host/host_constants.h"
+#include "platform/d3d/device.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/key_binds.h"
 
@@ -94,6 +95,8 @@ void KivApp::OnDestroy() {
     if (window_) window_->SetPresenter(nullptr);
     // The game's main thread must have ended before its runtime goes.
     if (watcher_thread_.joinable()) watcher_thread_.join();
+    // No device may reach the graphics system once the runtime is gone.
+    d3d::SetGraphicsSystem(nullptr);
     if (window_) {
         window_->RemoveInputListener(this);
         window_->RemoveListener(this);

@@ -163,6 +163,8 @@ protected:
     std::filesystem::path config_path_;
 
 private:
+    // The runtime configuration's plugin name, factories and kernel initialiser.
+    void FillRuntimeConfig(kiv::RuntimeConfig& config);
     void RunLaunchTask();
     void RegisterOverlayBinds();
     void RegisterWindowFlagWatchers();

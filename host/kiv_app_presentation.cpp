@@ -9,6 +9,8 @@
 #include "host/kiv_app.h"
 #include "host/parse_flag_int.h"
 #include "host/program_flags.h"
+#include "platform/xapi/files/file_api.h"
+#include "runtime/audio/sdl_audio_system.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/gpu/gpu_constants.h"
@@ -31,18 +33,28 @@ void ApplyConfiguredLogicalSize(kiv::ui::Window& window) {
     window.SetDesiredLogicalSize(width, height);
 }
 
-void FillRuntimeConfig(kiv::RuntimeConfig& config) {
+// The runtime's dispatcher runs guest functions by address, not host tasks:
+// the audio system's refill request runs at once on the audio thread, and the
+// refill callback's owner decides where its work goes.
+std::shared_ptr<kiv::audio::AudioSystem> CreateAudioSystem(kiv::FunctionDispatcher& /*guest*/) {
+    return kiv::audio::SDLAudioSystem::Create([](std::function<void()> refill) { refill(); });
+}
+}  // namespace
+
+void KivApp::FillRuntimeConfig(kiv::RuntimeConfig& config) {
     config.gpu_plugin = FLAGS_gpu_plugin;
-    // The audio factory stays empty: the runtime's configuration names an audio
-    // system type that the runtime's SDL audio output does not implement, so
-    // there is nothing this factory could return. The runtime runs without audio.
+    config.audio_system_factory = CreateAudioSystem;
     config.input_system_factory = [](bool has_window) -> std::shared_ptr<kiv::input::InputSystem> {
         return kiv::input::CreateDefaultInputSystem(has_window);
     };
-    // The kernel needs no initialisation beyond what Runtime::Setup does itself.
-    config.kernel_initializer = [](kiv::kernel::KernelState&) { return true; };
+    // Runs inside Runtime::Setup, after ConstructRuntime has taken the roots and
+    // before the game's main thread exists: the game's file calls resolve there.
+    config.kernel_initializer = [this](kiv::kernel::KernelState&) {
+        xapi::SetGameFolder(game_data_root_);
+        xapi::SetUpdateFolder(update_data_root_);
+        return true;
+    };
 }
-}  // namespace
 
 bool KivApp::SetupPresentation() {
     FillRuntimeConfig(runtime_config_);

@@ -7,6 +7,7 @@
 #include "host/entry_module_path.h"
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
+#include "platform/d3d/device.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/input/input_system.h"
 #include "runtime/ui/message_box.h"
@@ -48,6 +49,8 @@ bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
         KIV_LOG(kCore, spdlog::level::err, "Runtime setup failed: {:08X}", status);
         return false;
     }
+    // The game's device draws through this graphics system (none: headless).
+    d3d::SetGraphicsSystem(runtime_->graphics_system());
     kiv::input::InputSystem* input = runtime_->input_system();
     if (window_ && input) input->AttachWindow(window_.get());
     if (image_info_.post_setup) image_info_.post_setup(runtime_->kernel_state());

@@ -8,16 +8,13 @@
 #include "host/launcher/launcher_mode.h"
 #include "host/package/game_folder.h"
 #include "host/program_flags.h"
+#include "host/setup/setup_fonts.h"
 #include "project/generated/default/image_info.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/filesystem/filesystem.h"
 #include "runtime/ui/key_binds.h"
 
 namespace wobblecrest {
-
-namespace {
-kiv::LogCategory kCore("core");
-}
 
 std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app_context) {
     if (FLAGS_prepare) std::exit(RunPrepare(FLAGS_game));
@@ -27,7 +24,10 @@ std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app
 WobblecrestApp::WobblecrestApp(kiv::ui::WindowedAppContext& app_context)
     : KivApp(app_context, std::string(constants::kAppName), kImageInfo, std::string()) {}
 
-WobblecrestApp::~WobblecrestApp() = default;
+WobblecrestApp::~WobblecrestApp() {
+    setup_dialog_.reset();
+    fps_overlay_.reset();
+}
 
 void WobblecrestApp::OnCreateDialogs(kiv::ui::ImGuiDrawer* imgui_drawer) {
     fps_overlay_.reset();
@@ -41,6 +41,7 @@ void WobblecrestApp::OnCreateDialogs(kiv::ui::ImGuiDrawer* imgui_drawer) {
 
 void WobblecrestApp::OnDestroyDialogs() {
     kiv::ui::UnregisterBind("bind_toggle_window");
+    setup_dialog_.reset();
     fps_overlay_.reset();
 }
 
@@ -53,23 +54,7 @@ void WobblecrestApp::OnConfigurePaths(kiv::PathConfig& paths) {
     }
 }
 
-std::optional<kiv::PathConfig> WobblecrestApp::OnFinalizePaths(const kiv::PathConfig& paths,
-                                                               ResumeCallback /*resume*/) {
-    if (window_) window_->SetTitle(constants::kWindowTitle);
-    kiv::PathConfig final_paths = paths;
-    if (IsGameInstalled()) {
-        // The unpacked game beside the program wins over a root given by flag.
-        final_paths.game_data_root = GetGameFolder();
-        return final_paths;
-    }
-    // INTERIM until the setup screen exists: it will take over here (leave full
-    // screen, ask for the user's copy, unpack it, then continue through
-    // `resume`). For now the program says what is missing and ends cleanly.
-    KIV_LOG(kCore, spdlog::level::info, "The game is not set up yet: {} holds no default.xex",
-            PathToUtf8(GetGameFolder()));
-    app_context().QuitFromUIThread();
-    return std::nullopt;
-}
+void WobblecrestApp::OnLoadFonts(ImFontAtlas& atlas) { LoadUiFonts(atlas); }
 
 void WobblecrestApp::OnEnvironmentReady() {
     if (kiv::cvar::GetFlagSource("gpu_plugin") == kiv::cvar::kSourceUnset) {

@@ -13,10 +13,7 @@ build="$root/build"
 program="$build/bin/WobblecrestRecomp"
 game_args=()
 if [ ! -f "$build/bin/game/default.xex" ]; then
-  # No game beside the program yet: the first run sets it up from the demo package.
-  demo="$build/demo/skitterby-demo.pkg"
-  game_args=("--game=$demo")
-  # Until the setup screen is part of the start-up, unpack through launcher mode.
-  "$program" --prepare "--game=$demo"
+  # No game beside the program yet: the first run's setup screen unpacks the demo package.
+  game_args=("--game=$build/demo/skitterby-demo.pkg")
 fi
 exec "$program" "${game_args[@]}" "$@"

@@ -17,25 +17,24 @@
 #include <memory>
 #include <mutex>
 
+#include "runtime/audio/audio_system.h"
+
 namespace kiv::audio {
 
-class SDLAudioSystem {
+class SDLAudioSystem final : public AudioSystem {
 public:
     // Runs a function where the runtime wants audio notifications to run.
     using FunctionDispatcher = std::function<void(std::function<void()>)>;
 
     // Null (with the reason in the log) when SDL has no audio device.
     static std::unique_ptr<SDLAudioSystem> Create(FunctionDispatcher dispatcher);
-    ~SDLAudioSystem();
+    ~SDLAudioSystem() override;
     SDLAudioSystem(const SDLAudioSystem&) = delete;
     SDLAudioSystem& operator=(const SDLAudioSystem&) = delete;
 
-    // Any thread. Takes up to the queue's free room; returns the frames taken.
-    size_t QueueFrames(const float* interleaved, size_t frame_count);
-    size_t queued_frames() const;
-    // Any thread. The callback is dispatched once each time the queue drops
-    // below the low-water mark from above it.
-    void SetRefillCallback(std::function<void()> callback);
+    size_t QueueFrames(const float* interleaved, size_t frame_count) override;
+    size_t queued_frames() const override;
+    void SetRefillCallback(std::function<void()> callback) override;
 
 private:
     explicit SDLAudioSystem(FunctionDispatcher dispatcher);

@@ -1,7 +1,8 @@
 // The program's application on a real window with the "xenos" plugin (Xvfb in
-// the test script): the overlay binds, the full-screen key and the frame
-// counter as it appears on screen. Each picture is kept as a PNG in the
-// test's working folder. Skipped without a display.
+// the test script): the setup screen of the first start, the overlay binds,
+// the full-screen key and the frame counter as it appears on screen. Each
+// picture is kept as a PNG in the test's working folder. Skipped without a
+// display.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <link.h>
@@ -15,11 +16,13 @@
 
 #include "gl_window_fixture.h"
 #include "host/frame_counter/frame_counter.h"
+#include "host/package/game_folder.h"
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/imgui/ui_drawer.h"
 #include "runtime/ui/sdl_app_context.h"
+#include "tools/package_writer/package_builder.h"
 #include "tools/xex_writer/xex_writer.h"
 
 namespace wobblecrest {
@@ -113,6 +116,36 @@ protected:
     kiv::ui::LayeredPresenter* presenter_ = nullptr;
     CaptureLayer capture_;
 };
+
+TEST_F(KivAppDisplayTest, SetupScreenUnpacksTheGivenPackageAndContinuesIntoTheGame) {
+    const std::vector<uint8_t> image = tools::WriteXex(tools::DemoXexSpec());
+    tools::PackageBuilder builder;
+    builder.AddFile("default.xex", std::string(image.begin(), image.end()));
+    std::string error;
+    ASSERT_TRUE(builder.Write(root_ / "demo.pkg", error)) << error;
+    fs::create_directories(root_ / "program");
+    SetProgramFolderOverride(root_ / "program");
+    kiv::cvar::SetFlagByName("game", (root_ / "demo.pkg").string());
+    app_->window()->SetFullscreen(true);
+
+    EXPECT_FALSE(app_->OnFinalizePaths(app_->paths(), app_->MakeResumeCallback()).has_value());
+    EXPECT_FALSE(app_->window()->IsFullscreen());
+    ASSERT_NE(app_->setup_dialog(), nullptr);
+    EXPECT_NE(app_->setup_dialog()->state(), SetupState::kIdle) << "--game starts at once";
+    Paint("setup_screen");
+    // Painting continues once the game is in place; the demo's main thread then
+    // runs to its end and the application asks to quit.
+    for (int turn = 0; turn < 500 && !context_.HasQuitFromUIThread(); ++turn) {
+        context_.RunOneTurn(10);
+    }
+    EXPECT_TRUE(context_.HasQuitFromUIThread());
+    ASSERT_NE(app_->runtime(), nullptr);
+    EXPECT_EQ(app_->runtime()->game_data_root(), root_ / "program" / "game");
+    EXPECT_EQ(app_->setup_dialog(), nullptr);
+    EXPECT_TRUE(app_->window()->IsFullscreen());
+    kiv::cvar::SetFlagByName("game", "");
+    SetProgramFolderOverride({});
+}
 
 TEST_F(KivAppDisplayTest, OverlayKeysToggleTheirDialogs) {
     // The achievements overlay reads the runtime's achievements: build one.

@@ -11,7 +11,10 @@
 #include <string>
 
 #include "host/kiv_app.h"
+#include "platform/d3d/device.h"
+#include "platform/xapi/files/file_api.h"
 #include "project/generated/default/image_info.h"
+#include "runtime/audio/audio_system.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/sdl_app_context.h"
 #include "tools/xex_writer/demo_image_constants.h"
@@ -36,6 +39,9 @@ public:
     void OnGuestThreadCreated(kiv::system::XThread* thread) override { created = thread; }
     void OnGuestThreadExited(kiv::system::XThread* thread) override { exited = thread; }
     void MarkClosing() { closing_ = true; }
+    void UseGraphics(std::unique_ptr<kiv::gpu::GraphicsSystem> graphics) {
+        runtime_config_.graphics_system = std::move(graphics);
+    }
 
     std::string entry_override;
     int modules_loaded = 0;
@@ -43,6 +49,33 @@ public:
     kiv::system::XThread* created = nullptr;
     std::atomic<kiv::system::XThread*> exited = nullptr;
 };
+
+// A graphics system with no output: the device it reaches draws nothing.
+class NoOutputGraphics : public kiv::gpu::GraphicsSystem {
+public:
+    std::string_view name() const override { return "no output"; }
+    uint32_t SetupPresentation(kiv::ui::WindowedAppContext&) override { return 0; }
+    kiv::ui::Presenter* presenter() override { return nullptr; }
+    std::unique_ptr<kiv::ui::ImmediateDrawer> CreateImmediateDrawer() override { return nullptr; }
+    bool InitializeShaderStorage(const std::filesystem::path&, uint32_t, bool) override {
+        return false;
+    }
+    const std::filesystem::path& shader_storage_path() const override { return path_; }
+    kiv::gpu::GuestOutput* guest_output() override { return nullptr; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The graphics system a device made now would draw through.
+kiv::gpu::GraphicsSystem* DeviceGraphics() {
+    d3d::D3DPresentParameters parameters;
+    d3d::D3DDevice* device = nullptr;
+    if (d3d::Direct3D_CreateDevice(0, 0, nullptr, 0, &parameters, &device) < 0) return nullptr;
+    kiv::gpu::GraphicsSystem* graphics = device->graphics;
+    d3d::D3DDevice_Release(device);
+    return graphics;
+}
 
 class KivAppRuntimeTest : public ::testing::Test {
 protected:
@@ -184,6 +217,37 @@ TEST_F(KivAppRuntimeTest, DiscPathFromTheHookLoadsTheImageAndTheMainThreadRunsTo
     EXPECT_EQ(app.exited.load(), app.created);
     EXPECT_TRUE(Logged("Execution complete"));
     app.OnDestroy();
+}
+
+TEST_F(KivAppRuntimeTest, RuntimeGetsAudioFileRootsAndTheDeviceItsGraphicsUntilTeardown) {
+    WriteDemoImage(root_ / "game" / "default.xex");
+    fs::create_directories(root_ / "update" / "Media");
+    std::ofstream(root_ / "update" / "Media" / "patch.bin") << "p";
+    paths_.update_data_root = root_ / "update";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // an output on any machine
+    RuntimeApp app(context_, kImageInfo);
+    ASSERT_TRUE(app.SetupPresentation());  // fills the runtime configuration
+    auto graphics = std::make_unique<NoOutputGraphics>();
+    kiv::gpu::GraphicsSystem* given = graphics.get();
+    app.UseGraphics(std::move(graphics));
+    xapi::SetGameFolder({});
+    xapi::SetUpdateFolder({});
+    ASSERT_TRUE(app.ConstructRuntime(paths_));
+
+    // The game's paths resolve into the roots the runtime was built with.
+    EXPECT_EQ(xapi::ResolveGamePath("game:\\default.xex"), root_ / "game" / "default.xex");
+    EXPECT_EQ(xapi::ResolveGamePath("update:\\media\\patch.bin"),
+              root_ / "update" / "Media" / "patch.bin");
+    kiv::audio::AudioSystem* audio = app.runtime()->audio_system();
+    ASSERT_NE(audio, nullptr);
+    const float frame[2] = {0.5f, -0.5f};
+    EXPECT_EQ(audio->QueueFrames(frame, 1), 1u);
+    EXPECT_EQ(DeviceGraphics(), given);
+
+    app.OnDestroy();
+    EXPECT_EQ(DeviceGraphics(), nullptr);
+    xapi::SetGameFolder({});
+    xapi::SetUpdateFolder({});
 }
 
 TEST_F(KivAppRuntimeTest, LaunchWithoutAnImageQuits) {

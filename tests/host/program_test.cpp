@@ -120,13 +120,18 @@ protected:
         return result;
     }
 
-    // The demo package, as scripts/make-demo.sh makes it, unpacked into the
-    // game folder beside the program through launcher mode.
-    void InstallDemoGame() {
+    // The demo package, as scripts/make-demo.sh makes it, in {root}/demo.
+    void MakeDemoPackage() {
         const std::string pack = std::string(WOBBLECREST_PACK_SAMPLES) + " " +
                                  WOBBLECREST_SAMPLES_DIR + " " + (root_ / "demo").string() +
                                  " >/dev/null";
         ASSERT_EQ(std::system(pack.c_str()), 0);
+    }
+
+    // The demo package unpacked into the game folder beside the program through
+    // launcher mode.
+    void InstallDemoGame() {
+        ASSERT_NO_FATAL_FAILURE(MakeDemoPackage());
         RunResult prepare = Run({"--prepare", "--game={root}/demo/skitterby-demo.pkg"});
         ASSERT_EQ(prepare.exit_code, 0) << prepare.stderr_text;
         ASSERT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
@@ -196,7 +201,8 @@ TEST_F(ProgramTest, StartsAndLogsTheResolvedRoots) {
         fs::remove_all(dir_ / "logs");
         if (c.config) WriteConfig(c.config);
         RunResult run = Run(c.args);
-        EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+        // Headless, with no game set up and none given, start-up fails.
+        EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
         for (const auto& line : c.present) {
             EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
                 << "missing '" << Expand(line) << "' in:\n"
@@ -260,6 +266,69 @@ TEST_F(ProgramTest, DemoGameRunsItsMainThreadToTheEnd) {
         << run.log;
     EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
     EXPECT_TRUE(fs::is_directory(dir_ / "cache" / "shaders" / "4E4C07B3"));
+}
+
+TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
+    ASSERT_NO_FATAL_FAILURE(MakeDemoPackage());
+    const struct {
+        const char* name;
+        std::vector<std::string> args;
+        int exit_code;
+        std::vector<std::string> present;
+        bool installed;
+    } cases[] = {
+        {"nothing given",
+         {},
+         1,
+         {"The game is not set up yet: {dir}/game holds no default.xex", "--game=PATH"},
+         false},
+        {"a package that is not there",
+         {"--game={root}/missing.pkg"},
+         1,
+         {"Setting up the game from {root}/missing.pkg", "Setting up the game failed: "},
+         false},
+        {"the demo package",
+         {"--game={root}/demo/skitterby-demo.pkg"},
+         0,
+         {"Setting up the game from {root}/demo/skitterby-demo.pkg", "Unpacking: 100% (",
+          "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex",
+          "Execution complete"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "logs");
+        RunResult run = Run(c.args);
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.stderr_text;
+        for (const auto& line : c.present) {
+            EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
+                << "missing '" << Expand(line) << "' in:\n"
+                << run.log;
+        }
+        EXPECT_EQ(fs::is_regular_file(dir_ / "game" / "default.xex"), c.installed);
+        if (!c.installed) {
+            EXPECT_EQ(run.log.find("Execution complete"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(ProgramTest, FirstStartOnADisplayUnpacksThroughTheSetupScreen) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display for the setup screen";
+    ASSERT_NO_FATAL_FAILURE(MakeDemoPackage());
+    RunResult run = Run({"--game={root}/demo/skitterby-demo.pkg"}, /*on_display=*/true);
+    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
+    EXPECT_EQ(run.log.find("Setting up the game from"), std::string::npos)
+        << "the screen unpacks, not the headless path:\n"
+        << run.log;
+    EXPECT_NE(run.log.find(Expand("Loaded {dir}/game/default.xex")), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+
+    // The next start finds the game and ignores a --game that is no longer there.
+    fs::remove_all(dir_ / "logs");
+    run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true);
+    EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
 }
 
 TEST_F(ProgramTest, UnknownGpuPluginEndsStartUpWithOne) {
