@@ -127,12 +127,14 @@ void KivApp::RegisterWindowFlagWatchers() {
              w.RefreshFullscreen();
          }},
     };
+    // Flags change on any thread; the window is touched only on the UI thread,
+    // and only while it still exists. The callback itself reads nothing of the
+    // application, only the context, which outlives it.
+    kiv::ui::WindowedAppContext& context = app_context();
     for (const auto& [flag, handler] : watchers) {
-        // Flags change on any thread; the window is touched only on the UI thread,
-        // and only while it still exists.
         uint64_t id = kiv::cvar::RegisterChangeCallback(
-            flag, [this, handler](std::string_view, std::string_view value) {
-                app_context().CallInUIThread([this, handler, text = std::string(value)] {
+            flag, [this, &context, handler](std::string_view, std::string_view value) {
+                context.CallInUIThread([this, handler, text = std::string(value)] {
                     if (window_) handler(*window_, text);
                 });
             });
