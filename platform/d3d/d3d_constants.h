@@ -107,10 +107,11 @@ inline constexpr uint32_t kFillShift = 3;
 inline constexpr uint32_t kFillSolid = 0;
 inline constexpr uint32_t kFillWireframe = 0x25;
 
-// Sampler states: filters (the mip filter 0 uses level 0 only) and address modes.
+// Sampler states: filters, mip filters (point picks the nearest level of the
+// chain; any value other than these two samples level 0 only) and address modes.
 inline constexpr uint32_t kFilterPoint = 0;
 inline constexpr uint32_t kFilterLinear = 1;
-inline constexpr uint32_t kMipFilterNone = 0;
+inline constexpr uint32_t kMipFilterPoint = 0;
 inline constexpr uint32_t kMipFilterLinear = 1;
 inline constexpr uint32_t kAddressWrap = 0;
 inline constexpr uint32_t kAddressMirror = 1;

@@ -27,7 +27,7 @@ struct D3DViewport {
 struct SamplerState {
     uint32_t min_filter = kFilterLinear;
     uint32_t mag_filter = kFilterLinear;
-    uint32_t mip_filter = kMipFilterNone;
+    uint32_t mip_filter = kMipFilterPoint;
     uint32_t address_u = kAddressWrap;
     uint32_t address_v = kAddressWrap;
     uint32_t address_w = kAddressWrap;

@@ -85,11 +85,13 @@ GLint AddressOf(uint32_t mode) {
 
 GLint MinFilterOf(const SamplerState& s) {
     const bool linear = s.min_filter != kFilterPoint;
-    if (s.mip_filter == kMipFilterNone) return linear ? GL_LINEAR : GL_NEAREST;
+    if (s.mip_filter == kMipFilterPoint) {
+        return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    }
     if (s.mip_filter == kMipFilterLinear) {
         return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
     }
-    return linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    return linear ? GL_LINEAR : GL_NEAREST;
 }
 
 }  // namespace
@@ -184,8 +186,10 @@ void GLRenderer::ApplyState(const DeviceState& state) {
 bool GLRenderer::BindTextures(const DeviceState& state) {
     bool stage0 = false;
     for (uint32_t stage = 0; stage < kSamplerStages; ++stage) {
-        const GLuint name = textures_.Prepare(state.textures[stage]);
+        // Prepare may upload, which binds on the active unit: make that this
+        // stage's, not the one bound before.
         glActiveTexture(GL_TEXTURE0 + stage);
+        const GLuint name = textures_.Prepare(state.textures[stage]);
         glBindTexture(GL_TEXTURE_2D, name);
         if (stage == 0) stage0 = name != 0;
         if (name == 0) continue;

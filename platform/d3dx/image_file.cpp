@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/d3d/format.h"
+#include "platform/d3d/gpu_ranges.h"
 #include "platform/d3dx/d3dx_constants.h"
 #include "platform/d3dx/texel_convert.h"
 
@@ -85,8 +87,13 @@ int32_t D3DXLoadSurfaceFromFileInMemory(d3d::D3DSurface* surface, const void* pa
     }
     const TexelTarget target{surface->texels, surface->pitch, surface->format};
     const int32_t result = CopyImageRect(image, sx, sy, target, dx, dy, sw, sh);
-    if (result == kOk && src_info) *src_info = image.info;
-    return result;
+    if (result != kOk) return result;
+    // The surface may belong to a texture the device has already uploaded.
+    d3d::D3DDevice_InvalidateGpuRange(
+        nullptr, surface->texels, surface->pitch * d3d::RowCount(surface->format, surface->height),
+        0);
+    if (src_info) *src_info = image.info;
+    return kOk;
 }
 
 int32_t D3DXCreateTextureFromFileInMemoryEx(d3d::D3DDevice* device, const void* data, uint32_t size,

@@ -255,6 +255,78 @@ TEST_F(DeviceTest, ResolveCopiesIntoATextureThatIsThenDrawn) {
     D3DResource_Release(texture);
 }
 
+TEST_F(DeviceTest, SamplerAddressModes) {
+    D3DTexture* texture = MakeTexture(2, 1, {0xFFFF0000, 0xFF00FF00});
+    D3DDevice_SetTexture(device_, 0, texture);
+    D3DDevice_SetSamplerState_MinFilter(device_, 0, kFilterPoint);
+    D3DDevice_SetSamplerState_MagFilter(device_, 0, kFilterPoint);
+    D3DDevice_SetFVF(device_, kTexFvf);
+    // u runs from -1 to 2 across the picture; the six sixths show the texture
+    // (red, green) as each address mode repeats it.
+    const struct {
+        uint32_t mode;
+        const char* sixths;
+    } cases[] = {
+        {kAddressWrap, "RGRGRG"},
+        {kAddressMirror, "GRRGGR"},
+        {kAddressClamp, "RRRGGG"},
+    };
+    const uint32_t columns[6] = {5, 16, 26, 37, 48, 58};
+    for (const auto& c : cases) {
+        D3DDevice_SetSamplerState_AddressU(device_, 0, c.mode);
+        D3DDevice_SetSamplerState_AddressV(device_, 0, c.mode);
+        D3DDevice_SetSamplerState_AddressW(device_, 0, c.mode);
+        const uint32_t white = 0xFFFFFFFF;
+        const TexVertex v[6] = {
+            {-1, 1, 0.5f, white, -1, 0.5f},  {1, 1, 0.5f, white, 2, 0.5f},
+            {-1, -1, 0.5f, white, -1, 0.5f}, {1, 1, 0.5f, white, 2, 0.5f},
+            {1, -1, 0.5f, white, 2, 0.5f},   {-1, -1, 0.5f, white, -1, 0.5f},
+        };
+        ClearTo(0xFF000000);
+        D3DDevice_DrawVerticesUP(device_, kPrimitiveTriangleList, 6, v, sizeof(TexVertex));
+        const Picture picture = PresentAndRead();
+        for (int i = 0; i < 6; ++i) {
+            const bool red = c.sixths[i] == 'R';
+            const Rgba got = picture.At(columns[i], 32);
+            EXPECT_TRUE(Near(got, red ? Rgba{255, 0, 0, 0} : Rgba{0, 255, 0, 0}, 0))
+                << "mode " << c.mode << ", sixth " << i;
+        }
+    }
+    D3DDevice_SetTexture(device_, 0, nullptr);
+    D3DResource_Release(texture);
+}
+
+TEST_F(DeviceTest, MipFilterPointUsesTheSmallerLevels) {
+    // A 4x4 black and white checkerboard with a full chain: every smaller
+    // level is grey, level 0 sampled at a point is black or white.
+    D3DTexture* texture = nullptr;
+    ASSERT_EQ(D3DDevice_CreateTexture(device_, 4, 4, 0, 0, kFormatA8R8G8B8, 0, &texture), kOk);
+    ASSERT_GT(texture->levels, 1u);
+    auto* texels = reinterpret_cast<uint32_t*>(texture->texels);
+    for (uint32_t i = 0; i < 16; ++i) texels[i] = ((i % 4 + i / 4) % 2) ? 0xFFFFFFFF : 0xFF000000;
+    D3DDevice_InvalidateGpuRange(device_, texture->texels, 64, 0);
+    D3DDevice_SetTexture(device_, 0, texture);
+    D3DDevice_SetSamplerState_MinFilter(device_, 0, kFilterPoint);
+    D3DDevice_SetSamplerState_MagFilter(device_, 0, kFilterPoint);
+    const struct {
+        uint32_t mip_filter;
+        bool grey;
+    } cases[] = {{kMipFilterPoint, true}, {kMipFilterLinear, true}, {2, false}};
+    for (const auto& c : cases) {
+        D3DDevice_SetSamplerState_MipFilter(device_, 0, c.mip_filter);
+        ClearTo(0xFF0000FF);
+        // Pixels 10 and 11 across and down: two pixels show four texels.
+        DrawQuad(-0.6875f, 0.6875f, -0.625f, 0.625f);
+        const Picture picture = PresentAndRead();
+        const Rgba got = picture.At(10, 10);
+        const bool grey = got[0] > 64 && got[0] < 192;
+        EXPECT_EQ(grey, c.grey) << "mip filter " << c.mip_filter << " gave " << int{got[0]};
+        EXPECT_EQ(got[2], got[0]) << "the quad must cover the pixel";
+    }
+    D3DDevice_SetTexture(device_, 0, nullptr);
+    D3DResource_Release(texture);
+}
+
 TEST_F(DeviceTest, TextureTexelsAreUploadedAgainOnlyAfterInvalidation) {
     D3DTexture* texture = MakeTexture(1, 1, {0xFFFF0000});
     ClearTo(0xFF000000);

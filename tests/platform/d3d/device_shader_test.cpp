@@ -125,5 +125,42 @@ TEST_F(ShaderPairTest, AlphaTestAppliesToShaderOutput) {
     EXPECT_EQ(picture.At(28, 12)[0], 0);
 }
 
+TEST_F(ShaderPairTest, SamplerRegistersReadTheirOwnStage) {
+    // Red and blue from stage 0, green from stage 1.
+    constexpr char kTwoStages[] = R"(
+sampler2D First : register(s0);
+sampler2D Second : register(s1);
+float4 main(float4 color : COLOR0, float2 uv : TEXCOORD0) : COLOR0 {
+    float4 a = tex2D(First, uv);
+    return float4(a.r, tex2D(Second, uv).g, a.b, 1.0);
+}
+)";
+    D3DShader* ps = Compile(kTwoStages, "ps_3_0");
+    ASSERT_NE(ps, nullptr);
+    D3DTexture* yellow = nullptr;
+    ASSERT_EQ(D3DDevice_CreateTexture(device_, 1, 1, 1, 0, kFormatA8R8G8B8, 0, &yellow), kOk);
+    *reinterpret_cast<uint32_t*>(yellow->texels) = 0xFFFFFF00;
+    D3DDevice_InvalidateGpuRange(device_, yellow->texels, 4, 0);
+    D3DDevice_SetPixelShader(device_, ps);
+    D3DDevice_SetTexture(device_, 1, yellow);  // uploaded after stage 0 is bound
+    ClearTo(0xFF000000);
+    DrawQuad(-1.0f, 1.0f, 1.0f, -1.0f);
+    const Picture picture = PresentAndRead();
+    const struct {
+        uint32_t x, y;
+        uint8_t r, g, b;
+    } cases[] = {{28, 12, 255, 255, 0}, {52, 12, 0, 255, 0}, {28, 36, 0, 255, 255}};
+    for (const auto& c : cases) {
+        const auto got = picture.At(c.x, c.y);
+        EXPECT_EQ(got[0], c.r) << c.x << "," << c.y;
+        EXPECT_EQ(got[1], c.g) << c.x << "," << c.y;
+        EXPECT_EQ(got[2], c.b) << c.x << "," << c.y;
+    }
+    D3DDevice_SetTexture(device_, 1, nullptr);
+    D3DDevice_SetPixelShader(device_, ps_);
+    D3DResource_Release(yellow);
+    D3DResource_Release(ps);
+}
+
 }  // namespace
 }  // namespace d3d::testing

@@ -7,6 +7,7 @@
 
 #include "image_writers.h"
 #include "platform/d3d/d3d_constants.h"
+#include "platform/d3d/gpu_ranges.h"
 #include "platform/d3dx/d3dx_constants.h"
 
 namespace d3dx {
@@ -189,6 +190,7 @@ TEST(ImageFileTest, LoadSurfaceConvertsToTheSurfaceFormat) {
     d3d::D3DSurface* surface = d3d::D3DTexture_GetSurfaceLevel(texture, 0);
     const D3DXRect rect{0, 0, 2, 2};
     D3DXImageInfo info;
+    d3d::GpuRangeTracker::Get().ClearAll();
     ASSERT_EQ(D3DXLoadSurfaceFromFileInMemory(surface, nullptr, &rect, png.data(),
                                               uint32_t(png.size()), &rect, kDefault, 0, &info),
               kOk);
@@ -196,6 +198,8 @@ TEST(ImageFileTest, LoadSurfaceConvertsToTheSurfaceFormat) {
     uint32_t word;
     std::memcpy(&word, texture->texels + 12, 4);
     EXPECT_EQ(word, 0x281E140Au);  // 0xAABBGGRR
+    // The device uploads the decoded texels again even if it drew the texture before.
+    EXPECT_TRUE(d3d::GpuRangeTracker::Get().IsInvalidated(texture->texels + 12, 4));
 
     const D3DXRect too_big{0, 0, 3, 2};
     EXPECT_EQ(D3DXLoadSurfaceFromFileInMemory(surface, nullptr, &too_big, png.data(),
