@@ -23,13 +23,24 @@ bool FailWithMessage(const std::string& message) {
     kiv::ui::ShowSimpleMessageBox(kiv::ui::kMessageBoxError, message);
     return false;
 }
+
+// A path whose status cannot be read (a symlink loop, a name too long) is as
+// unusable as a missing one: it fails the check instead of ending the process.
+bool IsDirectory(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+bool IsRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
 }  // namespace
 
 bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
     if (paths.game_data_root.empty()) {
         return FailWithMessage("--game_data_root was not provided.");
     }
-    if (!std::filesystem::is_directory(paths.game_data_root)) {
+    if (!IsDirectory(paths.game_data_root)) {
         return FailWithMessage(
             fmt::format("--game_data_root does not exist: {}", PathToUtf8(paths.game_data_root)));
     }
@@ -59,7 +70,7 @@ bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
     std::string entry_module(constants::kEntryModulePath);
     OnResolveEntryModule(entry_module);
     std::filesystem::path entry_file = paths.game_data_root / RelativeEntryModulePath(entry_module);
-    if (!std::filesystem::is_regular_file(entry_file)) {
+    if (!IsRegularFile(entry_file)) {
         return FailWithMessage(fmt::format("Entrypoint XEX not found: {}", PathToUtf8(entry_file)));
     }
     status = runtime_->LoadXexImage(entry_module);

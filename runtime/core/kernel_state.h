@@ -5,9 +5,8 @@
 // TerminateTitle cannot stop a thread that is running native code: the
 // game's threads are host threads, and nothing can safely end one from the
 // outside. What it does: marks the title terminated (no main thread is
-// handed out after it) and sets the manual-reset title_terminated_event, on
-// which the platform layer's waits can end so that a thread stops at its next
-// wait. A thread busy elsewhere runs on until it reaches such a point; the
+// handed out after it) and sets the manual-reset title_terminated_event for
+// whoever waits on the title's end. The game's threads themselves run on; the
 // host ends the process right after terminating.
 #pragma once
 

@@ -1,14 +1,21 @@
 // ConstructRuntime and the launch task on a KivApp without a window: the
 // checks and their messages, the runtime built from the program's image
 // description, and the game's main thread run to its end.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "host/kiv_app.h"
 #include "platform/d3d/device.h"
@@ -26,6 +33,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const PPCFuncMapping kEmptyTable[] = {{0, nullptr}};
+
+// A game start-up that runs until the test lets it end.
+std::atomic<bool> g_entered{false};
+std::atomic<bool> g_release{false};
+void BlockingEntry(PPCContext&, uint8_t*) {
+    g_entered = true;
+    while (!g_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+const PPCFuncMapping kBlockingTable[] = {{tools::kDemoEntryPoint, BlockingEntry}, {0, nullptr}};
+
+// Lets a blocked start-up end when a test leaves early, so that teardown's
+// join of the watcher cannot hang.
+struct ReleaseOnExit {
+    ~ReleaseOnExit() { g_release = true; }
+};
+
+std::atomic<kiv::kernel::KernelState*> g_post_setup_state{nullptr};
+void RecordPostSetup(kiv::kernel::KernelState* state) { g_post_setup_state = state; }
 
 class RuntimeApp : public KivApp {
 public:
@@ -57,9 +82,17 @@ public:
     uint32_t SetupPresentation(kiv::ui::WindowedAppContext&) override { return 0; }
     kiv::ui::Presenter* presenter() override { return nullptr; }
     std::unique_ptr<kiv::ui::ImmediateDrawer> CreateImmediateDrawer() override { return nullptr; }
-    bool InitializeShaderStorage(const std::filesystem::path&, uint32_t, bool) override {
+    bool InitializeShaderStorage(const std::filesystem::path& root, uint32_t title_id,
+                                 bool blocking) override {
+        storage_calls.push_back({root, title_id, blocking});
         return false;
     }
+    struct StorageCall {
+        std::filesystem::path root;
+        uint32_t title_id;
+        bool blocking;
+    };
+    std::vector<StorageCall> storage_calls;
     const std::filesystem::path& shader_storage_path() const override { return path_; }
     kiv::gpu::GuestOutput* guest_output() override { return nullptr; }
 
@@ -82,6 +115,7 @@ protected:
     static void SetUpTestSuite() {
         kiv::InitLoggingEarly();
         sink_ = std::make_shared<kiv::LogCaptureSink>();
+        sink_->set_pattern("%v");  // the message alone, to compare byte for byte
         kiv::AddSink(sink_);
     }
     void SetUp() override {
@@ -99,6 +133,23 @@ protected:
             if (record.text.find(text) != std::string::npos) return true;
         }
         return false;
+    }
+    // Records logged after the running total was `since`.
+    static std::vector<kiv::LogCaptureSink::Record> RecordsSince(uint64_t since) {
+        kiv::LogCaptureSink::Snapshot snapshot = sink_->Read();
+        const size_t count = static_cast<size_t>(
+            std::min<uint64_t>(snapshot.total - since, snapshot.records.size()));
+        return {snapshot.records.end() - static_cast<ptrdiff_t>(count), snapshot.records.end()};
+    }
+    static int CountSince(uint64_t since, std::string_view category, int level,
+                          const std::string& text) {
+        int count = 0;
+        for (const auto& record : RecordsSince(since)) {
+            if (record.category == category && record.level == level && record.text == text) {
+                ++count;
+            }
+        }
+        return count;
     }
     void WriteDemoImage(const fs::path& path) {
         std::string error;
@@ -124,6 +175,8 @@ struct FailureCase {
     PPCImageInfo info;
     const char* entry_override;
     std::string message;  // {root} stands for the temporary folder
+    bool message_box;     // also shown to the user
+    bool runtime_kept;    // created before the failing step, kept for teardown
 };
 
 PPCImageInfo WithTable(const PPCFuncMapping* table) {
@@ -141,31 +194,43 @@ PPCImageInfo WithGuestHeap() {
 TEST_F(KivAppRuntimeTest, EachFailedCheckLogsItsMessageAndReturnsFalse) {
     const FailureCase cases[] = {
         {"no game data root", [](kiv::PathConfig& p, const fs::path&) { p.game_data_root.clear(); },
-         kImageInfo, "", "--game_data_root was not provided."},
+         kImageInfo, "", "--game_data_root was not provided.", true, false},
         {"root missing",
          [](kiv::PathConfig& p, const fs::path& r) { p.game_data_root = r / "missing"; },
-         kImageInfo, "", "--game_data_root does not exist: {root}/missing"},
+         kImageInfo, "", "--game_data_root does not exist: {root}/missing", true, false},
         {"root is a file",
          [](kiv::PathConfig& p, const fs::path& r) {
              std::ofstream(r / "file") << "x";
              p.game_data_root = r / "file";
          },
-         kImageInfo, "", "--game_data_root does not exist: {root}/file"},
+         kImageInfo, "", "--game_data_root does not exist: {root}/file", true, false},
+        // Its status cannot be read: a failed check, not an uncaught error.
+        {"root is a symlink loop",
+         [](kiv::PathConfig& p, const fs::path& r) {
+             fs::create_symlink(r / "loop", r / "loop");
+             p.game_data_root = r / "loop";
+         },
+         kImageInfo, "", "--game_data_root does not exist: {root}/loop", true, false},
         {"runtime setup refuses an empty function table", [](kiv::PathConfig&, const fs::path&) {},
-         WithTable(kEmptyTable), "", "Runtime setup failed: C000000D"},
+         WithTable(kEmptyTable), "", "Runtime setup failed: C000000D", false, true},
         {"entry module missing", [](kiv::PathConfig&, const fs::path&) {}, kImageInfo, "",
-         "Entrypoint XEX not found: {root}/game/default.xex"},
+         "Entrypoint XEX not found: {root}/game/default.xex", true, true},
+        {"entry module is a symlink loop",
+         [](kiv::PathConfig&, const fs::path& r) {
+             fs::create_symlink(r / "game" / "default.xex", r / "game" / "default.xex");
+         },
+         kImageInfo, "", "Entrypoint XEX not found: {root}/game/default.xex", true, true},
         {"a capital prefix stays part of the path",
          [](kiv::PathConfig&, const fs::path& r) {
              std::ofstream(r / "game" / "default.xex") << "x";
          },
          kImageInfo, "GAME:\\default.xex",
-         "Entrypoint XEX not found: {root}/game/GAME:/default.xex"},
+         "Entrypoint XEX not found: {root}/game/GAME:/default.xex", true, true},
         {"not an executable image",
          [](kiv::PathConfig&, const fs::path& r) {
              std::ofstream(r / "game" / "default.xex") << "not an image";
          },
-         kImageInfo, "", "Failed to load XEX (game:\\default.xex): C000007B"},
+         kImageInfo, "", "Failed to load XEX (game:\\default.xex): C000007B", true, true},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,8 +246,12 @@ TEST_F(KivAppRuntimeTest, EachFailedCheckLogsItsMessageAndReturnsFalse) {
         if (size_t at = message.find("{root}"); at != std::string::npos) {
             message.replace(at, 6, root_.string());
         }
-        EXPECT_TRUE(Logged(message)) << message;
-        EXPECT_GT(sink_->total(), before);
+        EXPECT_EQ(CountSince(before, "core", spdlog::level::err, message), 1) << message;
+        // Headless, the message box leaves its own line instead of a window.
+        EXPECT_EQ(CountSince(before, "ui", spdlog::level::info,
+                             "Message box not shown (headless): " + message),
+                  c.message_box ? 1 : 0);
+        EXPECT_EQ(app.runtime() != nullptr, c.runtime_kept);
         EXPECT_EQ(app.runtimes_ready, 0);
         app.OnDestroy();
     }
@@ -191,8 +260,14 @@ TEST_F(KivAppRuntimeTest, EachFailedCheckLogsItsMessageAndReturnsFalse) {
 TEST_F(KivAppRuntimeTest, AnImageThatAsksForAGuestHeapCannotRun) {
     WriteDemoImage(root_ / "game" / "default.xex");
     RuntimeApp app(context_, WithGuestHeap());
+    uint64_t before = sink_->total();
     EXPECT_FALSE(app.ConstructRuntime(paths_));
-    EXPECT_TRUE(Logged("Failed to initialize kivcrt heap"));
+    EXPECT_EQ(CountSince(before, "core", spdlog::level::err, "Failed to initialize kivcrt heap"),
+              1);
+    EXPECT_EQ(CountSince(before, "ui", spdlog::level::info,
+                         "Message box not shown (headless): Failed to initialize kivcrt heap"),
+              0);
+    EXPECT_NE(app.runtime(), nullptr);
     EXPECT_EQ(app.modules_loaded, 1);
     EXPECT_EQ(app.runtimes_ready, 0);
     app.OnDestroy();
@@ -200,9 +275,13 @@ TEST_F(KivAppRuntimeTest, AnImageThatAsksForAGuestHeapCannotRun) {
 
 TEST_F(KivAppRuntimeTest, DiscPathFromTheHookLoadsTheImageAndTheMainThreadRunsToItsEnd) {
     WriteDemoImage(root_ / "game" / "sub" / "title.xex");
-    RuntimeApp app(context_, kImageInfo);
+    PPCImageInfo info = kImageInfo;
+    info.post_setup = RecordPostSetup;
+    g_post_setup_state = nullptr;
+    RuntimeApp app(context_, info);
     app.entry_override = "d:\\sub\\title.xex";
     ASSERT_TRUE(app.ConstructRuntime(paths_));
+    EXPECT_EQ(g_post_setup_state.load(), app.runtime()->kernel_state());
     EXPECT_EQ(app.modules_loaded, 1);
     EXPECT_EQ(app.runtimes_ready, 1);
     ASSERT_NE(app.runtime(), nullptr);
@@ -216,7 +295,117 @@ TEST_F(KivAppRuntimeTest, DiscPathFromTheHookLoadsTheImageAndTheMainThreadRunsTo
     EXPECT_NE(app.created, nullptr);
     EXPECT_EQ(app.exited.load(), app.created);
     EXPECT_TRUE(Logged("Execution complete"));
+    // No window and no overlay: nothing keeps input from the game.
+    EXPECT_TRUE(app.IsInputActive());
     app.OnDestroy();
+}
+
+TEST_F(KivAppRuntimeTest, ShaderStorageIsSetUpOnlyWithATitleIdAndACacheRoot) {
+    const struct {
+        const char* name;
+        bool title_id;
+        bool cache_root;
+    } cases[] = {{"both", true, true}, {"title id 0", false, true}, {"no cache root", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools::XexSpec spec = tools::DemoXexSpec();
+        spec.with_execution_info = c.title_id;
+        std::string error;
+        ASSERT_TRUE(tools::WriteFile(root_ / "game" / "default.xex", tools::WriteXex(spec), error));
+        kiv::PathConfig paths = paths_;
+        if (!c.cache_root) paths.cache_root.clear();
+        RuntimeApp app(context_, kImageInfo);
+        auto graphics = std::make_unique<NoOutputGraphics>();
+        NoOutputGraphics* given = graphics.get();
+        app.UseGraphics(std::move(graphics));
+        ASSERT_TRUE(app.ConstructRuntime(paths));
+        uint64_t before = sink_->total();
+        app.LaunchModule();
+        for (int turn = 0; turn < 500 && app.exited.load() == nullptr; ++turn) {
+            context_.RunOneTurn(10);
+        }
+        ASSERT_NE(app.exited.load(), nullptr);
+        const std::string line = "Initializing shader storage for title 4E4C07B3...";
+        if (c.title_id && c.cache_root) {
+            ASSERT_EQ(given->storage_calls.size(), 1u);
+            EXPECT_EQ(given->storage_calls[0].root, paths.cache_root);
+            EXPECT_EQ(given->storage_calls[0].title_id, tools::kDemoTitleId);
+            EXPECT_TRUE(given->storage_calls[0].blocking);
+            EXPECT_EQ(CountSince(before, "core", spdlog::level::info, line), 1);
+        } else {
+            EXPECT_TRUE(given->storage_calls.empty());
+            for (const auto& record : RecordsSince(before)) {
+                EXPECT_EQ(record.text.find("Initializing shader storage"), std::string::npos);
+            }
+        }
+        app.OnDestroy();
+    }
+}
+
+// The watcher reports the end only once the game's start-up has returned.
+TEST_F(KivAppRuntimeTest, WatcherWaitsForTheRunningMainThread) {
+    WriteDemoImage(root_ / "game" / "default.xex");
+    g_entered = false;
+    g_release = false;
+    ReleaseOnExit release;
+    RuntimeApp app(context_, WithTable(kBlockingTable));
+    ASSERT_TRUE(app.ConstructRuntime(paths_));
+    uint64_t before = sink_->total();
+    app.LaunchModule();
+    for (int turn = 0; turn < 500 && !g_entered; ++turn) context_.RunOneTurn(10);
+    ASSERT_TRUE(g_entered.load());
+    for (int turn = 0; turn < 10; ++turn) context_.RunOneTurn(5);
+    EXPECT_EQ(app.exited.load(), nullptr);
+    EXPECT_FALSE(context_.HasQuitFromUIThread());
+    EXPECT_EQ(CountSince(before, "core", spdlog::level::info, "Execution complete"), 0);
+
+    g_release = true;
+    RunUntilQuit();
+    EXPECT_TRUE(context_.HasQuitFromUIThread());
+    EXPECT_EQ(app.exited.load(), app.created);
+    EXPECT_EQ(CountSince(before, "core", spdlog::level::info, "Execution complete"), 1);
+    app.OnDestroy();
+}
+
+// Runs in the death test's own process: the window is closed through SDL
+// while the game's main thread is still inside its start-up. Returning from
+// here (or exiting with another code) fails the test.
+void CloseTheWindowWhileTheGameRuns(kiv::ui::SDLWindowedAppContext& context,
+                                    const kiv::PathConfig& paths, const fs::path& root) {
+    g_entered = false;
+    g_release = false;
+    RuntimeApp app(context, WithTable(kBlockingTable));
+    if (!app.SetupPresentation() || !app.window() || !app.ConstructRuntime(paths)) {
+        std::fputs("start-up failed\n", stderr);
+        std::_Exit(3);
+    }
+    app.LaunchModule();
+    for (int turn = 0; turn < 500 && !g_entered; ++turn) context.RunOneTurn(10);
+    // The image is in memory; the game folder of this process can go now,
+    // as no teardown runs after the close.
+    fs::remove_all(root);
+    if (!g_entered || app.exited.load() != nullptr) {
+        std::fputs("the game's main thread is not running\n", stderr);
+        std::_Exit(4);
+    }
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(app.window()->sdl_window());
+    SDL_PushEvent(&close);
+    for (int turn = 0; turn < 100; ++turn) context.RunOneTurn(10);
+    std::fputs("the process outlived the close\n", stderr);
+    std::_Exit(5);
+}
+
+TEST_F(KivAppRuntimeTest, ClosingTheWindowWhileTheGameRunsEndsTheProcessWithZero) {
+    WriteDemoImage(root_ / "game" / "default.xex");
+    // The child starts afresh: forking a process with a running game thread is not sound.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CloseTheWindowWhileTheGameRuns(context_, paths_, root_),
+                ::testing::ExitedWithCode(0),
+                "Window closing, shutting down\\.\\.\\..*Terminating title 4E4C07B3.*"
+                "Title terminated; hard-exiting process\\.");
 }
 
 TEST_F(KivAppRuntimeTest, RuntimeGetsAudioFileRootsAndTheDeviceItsGraphicsUntilTeardown) {

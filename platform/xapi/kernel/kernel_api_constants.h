@@ -16,6 +16,8 @@ inline constexpr uint32_t kCreateSuspended = 0x00000004;
 inline constexpr uint32_t kStillActive = 259;
 inline constexpr uint32_t kResumeFailed = 0xFFFFFFFF;
 inline constexpr uint32_t kTlsOutOfIndexes = 0xFFFFFFFF;
+// XLaunchNewImage on a thread that is not a game thread (ERROR_INVALID_FUNCTION).
+inline constexpr uint32_t kErrorNotGameThread = 1;
 
 // Milliseconds to the kernel's 100-ns time-out units.
 inline constexpr int64_t kTimeUnitsPerMillisecond = 10'000;

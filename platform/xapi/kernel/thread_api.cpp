@@ -8,12 +8,15 @@
 #include "runtime/kernel/object_table.h"
 #include "runtime/kernel/thread_id.h"
 #include "runtime/kernel/xthread.h"
+#include "runtime/logging/logging.h"
 
 namespace xapi {
 namespace {
 
 using kiv::kernel::ObjectTable;
 using kiv::system::XThread;
+
+kiv::LogCategory kKernel("kernel");
 
 kiv::kernel::object_ref<XThread> ThreadFor(Handle handle) {
     return ObjectTable::global().LookupAs<XThread>(handle);
@@ -56,6 +59,13 @@ int32_t GetThreadPriority(Handle handle) {
 uint32_t GetCurrentThreadId() { return kiv::kernel::CurrentThreadId(); }
 
 void ExitThread(uint32_t exit_code) { XThread::Exit(exit_code); }
+
+uint32_t XLaunchNewImage(const char* image_path, uint32_t flags) {
+    if (XThread::GetCurrentThread() == nullptr) return kErrorNotGameThread;
+    KIV_LOG(kKernel, spdlog::level::info, "The title leaves for '{}' (flags {:08X})",
+            image_path != nullptr ? image_path : "", flags);
+    XThread::Exit(0);
+}
 
 bool GetExitCodeThread(Handle handle, uint32_t* exit_code) {
     auto thread = ThreadFor(handle);

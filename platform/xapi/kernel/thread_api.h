@@ -25,6 +25,10 @@ uint32_t GetCurrentThreadId();
 [[noreturn]] void ExitThread(uint32_t exit_code);
 // kStillActive while the thread runs.
 bool GetExitCodeThread(Handle thread, uint32_t* exit_code);
+// Leaves the title: there is no other image to start here, so the calling
+// game thread ends (exit code 0) and whoever waits for it sees the title end.
+// Returns kErrorNotGameThread, ending nothing, on a thread the kernel did not create.
+uint32_t XLaunchNewImage(const char* image_path, uint32_t flags);
 
 void Sleep(uint32_t milliseconds);
 // Milliseconds of a monotonic clock, wrapping at 2^32.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
+#include "platform/xapi/kernel/thread_api.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/kernel/kernel_constants.h"
 #include "tests/runtime/core/runtime_fixture.h"
@@ -11,6 +14,17 @@ using wobblecrest::tools::DemoXexSpec;
 using wobblecrest::tools::WriteXex;
 
 using LaunchTest = RuntimeFixture;
+
+std::atomic<bool> g_after_leaving{false};
+
+// A start-up that leaves the title the way the game's main does at its end.
+void LeavingEntry(PPCContext& ctx, uint8_t*) {
+    xapi::XLaunchNewImage("game:\\dash.xex", 0);
+    g_after_leaving = true;
+    ctx.r3 = 9;
+}
+
+const PPCFuncMapping kLeavingTable[] = {{kEntry, LeavingEntry}, {0, nullptr}};
 
 TEST_F(LaunchTest, MainThreadRunsTheEntryOnceOnItsOwnGuestStack) {
     SetUpRuntime();
@@ -52,6 +66,19 @@ TEST_F(LaunchTest, NoThreadOnceTheTitleIsTerminated) {
     runtime_->kernel_state()->TerminateTitle();
     EXPECT_FALSE(runtime_->PrepareModuleLaunch());
     EXPECT_EQ(g_entry_record.runs.load(), 0);
+}
+
+TEST_F(LaunchTest, LeavingTheTitleEndsTheMainThreadForItsWaiter) {
+    ASSERT_EQ(runtime_->Setup(TestImageInfo(kLeavingTable), RuntimeConfig{}), kStatusSuccess);
+    WriteImage("default.xex", WriteXex(DemoXexSpec()));
+    ASSERT_EQ(runtime_->LoadXexImage("game:\\default.xex"), kStatusSuccess);
+    kernel::object_ref<system::XThread> thread = runtime_->PrepareModuleLaunch();
+    ASSERT_TRUE(thread);
+    g_after_leaving = false;
+    thread->Resume();
+    EXPECT_EQ(thread->Wait(0, 0, false, nullptr), kernel::kStatusSuccess);
+    EXPECT_EQ(thread->exit_code(), 0u);
+    EXPECT_FALSE(g_after_leaving.load());
 }
 
 }  // namespace

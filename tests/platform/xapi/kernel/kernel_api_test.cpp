@@ -25,6 +25,14 @@ uint32_t CountingRoutine(void* parameter) {
 
 uint32_t ExitingRoutine(void*) { ExitThread(77); }
 
+std::atomic<bool> g_after_launch{false};
+
+uint32_t LeavingRoutine(void*) {
+    XLaunchNewImage("game:\\next.xex", 0);
+    g_after_launch = true;  // never reached: the call ends the thread
+    return 99;
+}
+
 TEST(ThreadApiTest, SuspendedThreadRunsOnResumeAndReportsItsExitCode) {
     g_runs = 0;
     uint32_t value = 5;
@@ -64,6 +72,20 @@ TEST(ThreadApiTest, ExitThreadAndRefusedCreation) {
     EXPECT_EQ(code, 77u);
     CloseHandle(thread);
     EXPECT_EQ(CreateThread(nullptr, 0, nullptr, nullptr, 0, nullptr), 0u);
+}
+
+TEST(ThreadApiTest, LaunchingANewImageEndsTheCallingGameThreadOnly) {
+    g_after_launch = false;
+    const Handle thread = CreateThread(nullptr, 0, LeavingRoutine, nullptr, 0, nullptr);
+    ASSERT_NE(thread, 0u);
+    EXPECT_EQ(WaitForSingleObject(thread, kInfinite), kWaitObject0);
+    uint32_t code = 99;
+    EXPECT_TRUE(GetExitCodeThread(thread, &code));
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(g_after_launch.load());
+    CloseHandle(thread);
+    // Not a game thread: refused, and the caller goes on.
+    EXPECT_EQ(XLaunchNewImage(nullptr, 0), kErrorNotGameThread);
 }
 
 TEST(SyncApiTest, WaitTable) {
