@@ -6,9 +6,7 @@
 #include "runtime/cvar/cvar.h"
 #include "runtime/filesystem/filesystem.h"
 #include "runtime/logging/log_capture_sink.h"
-
-KIV_DECLARE_string(log_level);
-KIV_DECLARE_bool(log_verbose);
+#include "runtime/logging/logging.h"
 
 namespace wobblecrest {
 
@@ -48,8 +46,7 @@ bool KivApp::SetupEnvironment() {
     const bool config_exists = std::filesystem::exists(config_path_);
     if (config_exists) kiv::cvar::LoadConfig(config_path_);
 
-    std::string level_text = FLAGS_log_level;
-    if (FLAGS_log_verbose && level_text == "info") level_text = "trace";
+    const std::string level_text = kiv::EffectiveLevelText(FLAGS_log_level, FLAGS_log_verbose);
     kiv::CategoryLevels category_levels = kiv::ParseCategoryLevelsFromConfig(config_path_);
     kiv::LogConfig log_config = kiv::BuildLogConfig(level_text, category_levels);
     log_config.app_name = name();

@@ -59,8 +59,11 @@ protected:
         return text;
     }
 
-    // Headless runs have no OpenGL: they go without a GPU plugin unless one is given.
-    RunResult Run(std::vector<std::string> args, bool on_display = false) {
+    // Headless runs have no OpenGL: they go without a GPU plugin unless one is
+    // given on the command line or `plugin_from_elsewhere_` lets the environment
+    // or the configuration file decide. `extra_env` values may use {dir} and {root}.
+    RunResult Run(std::vector<std::string> args, bool on_display = false,
+                  const std::map<std::string, std::string>& extra_env = {}) {
         std::map<std::string, std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry(*e);
@@ -82,8 +85,10 @@ protected:
             const bool plugin_given = std::any_of(args.begin(), args.end(), [](const auto& a) {
                 return a.starts_with("--gpu_plugin") || a == "--prepare";
             });
-            if (!plugin_given) args.insert(args.begin(), "--gpu_plugin=");
+            if (!plugin_given && !plugin_from_elsewhere_)
+                args.insert(args.begin(), "--gpu_plugin=");
         }
+        for (const auto& [name, value] : extra_env) env[name] = Expand(value);
         env["SDL_AUDIODRIVER"] = "dummy";
         env["KIV_NO_MESSAGE_BOX"] = "1";
         env["XDG_DATA_HOME"] = data_.string();
@@ -147,6 +152,7 @@ protected:
     }
 
     fs::path root_, dir_, data_;
+    bool plugin_from_elsewhere_ = false;
 };
 
 struct StartCase {
@@ -194,6 +200,26 @@ TEST_F(ProgramTest, StartsAndLogsTheResolvedRoots) {
          "user_data_root = \"{root}/from_config\"\n",
          {"  Cache root:     {dir}/cache", "  User data:      {root}/data/WobblecrestRecomp"},
          {"from_config"}},
+        {"log_verbose turns the default level info into trace",
+         {"--log_verbose"},
+         nullptr,
+         {"WobblecrestRecomp starting"},
+         {}},
+        {"log_verbose from the configuration file counts too",
+         {},
+         "log_verbose = true\n",
+         {"Loaded config: {dir}/WobblecrestRecomp.toml", "WobblecrestRecomp starting"},
+         {}},
+        {"log_verbose leaves info written in capitals as it is",
+         {"--log_level=INFO", "--log_verbose"},
+         nullptr,
+         {"The game is not set up yet"},
+         {"WobblecrestRecomp starting"}},
+        {"a category's own level from the configuration file",
+         {},
+         "[log_categories]\ncore = \"debug\"\n",
+         {"WobblecrestRecomp starting", "  Cache root:     {dir}/cache"},
+         {}},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +229,54 @@ TEST_F(ProgramTest, StartsAndLogsTheResolvedRoots) {
         RunResult run = Run(c.args);
         // Headless, with no game set up and none given, start-up fails.
         EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
+        for (const auto& line : c.present) {
+            EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
+                << "missing '" << Expand(line) << "' in:\n"
+                << run.log;
+        }
+        for (const auto& line : c.absent) {
+            EXPECT_EQ(run.log.find(Expand(line)), std::string::npos)
+                << "unexpected '" << Expand(line) << "' in:\n"
+                << run.log;
+        }
+    }
+}
+
+// The plugin is only defaulted to "xenos" when nobody set it: a value from the
+// environment or the file stays (and here fails to load, naming itself). Paths
+// follow the environment but not the file.
+TEST_F(ProgramTest, EnvironmentAndFileValuesReachTheStart) {
+    plugin_from_elsewhere_ = true;
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> env;
+        const char* config;  // null: no configuration file
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"environment",
+         {{"KIV_GPU_PLUGIN", "nonesuch"},
+          {"KIV_LOG_LEVEL", "debug"},
+          {"KIV_CACHE_ROOT", "{root}/envcache"}},
+         nullptr,
+         {"  Cache root:     {root}/envcache"},
+         {"'xenos'"}},
+        {"configuration file",
+         {},
+         "gpu_plugin = \"nonesuch\"\nlog_level = \"debug\"\ncache_root = \"{root}/filecache\"\n",
+         {"  Cache root:     {dir}/cache"},
+         {"filecache", "'xenos'"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir_ / "WobblecrestRecomp.toml");
+        fs::remove_all(dir_ / "logs");
+        if (c.config) WriteConfig(c.config);
+        RunResult run = Run({}, /*on_display=*/false, c.env);
+        EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
+        EXPECT_NE(run.log.find("Failed to load GPU plugin 'nonesuch'. See log for details."),
+                  std::string::npos)
+            << run.log;
         for (const auto& line : c.present) {
             EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
                 << "missing '" << Expand(line) << "' in:\n"
