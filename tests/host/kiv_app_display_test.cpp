@@ -3,9 +3,7 @@
 // the full-screen key and the frame counter as it appears on screen. Each
 // picture is kept as a PNG in the test's working folder. Skipped without a
 // display.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +12,6 @@
 #include <string>
 #include <thread>
 
-#include "gl_window_fixture.h"
 #include "host/frame_counter/frame_counter.h"
 #include "host/package/game_folder.h"
 #include "host/wobblecrest_app.h"
@@ -22,6 +19,8 @@
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/imgui/ui_drawer.h"
 #include "runtime/ui/sdl_app_context.h"
+#include "tests/support/gl/gl_window_fixture.h"
+#include "tests/support/gl/graphics_drivers.h"
 #include "tools/package_writer/package_builder.h"
 #include "tools/xex_writer/xex_writer.h"
 
@@ -30,24 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using kiv::gpu::testing::CaptureLayer;
+using kiv::gpu::testing::PinGraphicsDrivers;
 using kiv::gpu::testing::Pixel;
 using kiv::gpu::testing::Screenshot;
-
-// Keeps Mesa's drivers loaded past SDL's shutdown so that their allocations
-// stay symbolised and the leak suppressions can name them.
-void PinGraphicsDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos ||
-                name.find("libgallium") != std::string::npos ||
-                name.find("libLLVM") != std::string::npos) {
-                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
 
 class DisplayApp : public WobblecrestApp {
 public:

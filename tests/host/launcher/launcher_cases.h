@@ -91,13 +91,13 @@ inline std::vector<LauncherCase> LauncherCases() {
          looking + "error Couldn't open the file.\n", 3},
         {"TooSmall", false,
          [](const fs::path& in) {
-             WriteAll(in / "small", "LIVE");
+             WriteFile(in / "small", "LIVE");
              return (in / "small").string();
          },
          looking + "error The file is too small to be an Xbox Live Arcade package.\n", 2},
         {"FolderWithoutPackage", false,
          [](const fs::path& in) {
-             WriteAll(in / "notes.txt", "nothing here");
+             WriteFile(in / "notes.txt", "nothing here");
              return in.string();
          },
          looking + "error No Skitterby package was found in that folder.\n", 2},
@@ -174,7 +174,7 @@ private:
             return;
         }
         std::filesystem::create_directories(program / "game");
-        WriteAll(program / "game" / "default.xex", "program");
+        WriteFile(program / "game" / "default.xex", "program");
         ::close(fd);
     }
 

@@ -24,7 +24,7 @@ TEST_P(LauncherMode, WritesTheProtocolAndReturnsTheExitCode) {
     SetProgramFolderOverride(program.path());
     if (c.installed) {
         fs::create_directories(program / "game");
-        testing::WriteAll(program / "game" / "default.xex", "program");
+        testing::WriteFile(program / "game" / "default.xex", "program");
     }
     const std::string game = c.make_game(inputs.path());
 

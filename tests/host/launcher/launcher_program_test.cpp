@@ -51,7 +51,7 @@ TEST_P(LauncherProgram, WritesTheProtocolAndExitsWithItsCode) {
     const LauncherCase& c = GetParam();
     if (c.installed) {
         fs::create_directories(program_ / "game");
-        testing::WriteAll(program_ / "game" / "default.xex", "program");
+        testing::WriteFile(program_ / "game" / "default.xex", "program");
     }
     const ProcessResult run = RunShell(Command(c.make_game(inputs_.path())));
     EXPECT_EQ(run.out, testing::ReplaceProgram(c.expected, program_.path()));

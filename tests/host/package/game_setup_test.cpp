@@ -33,8 +33,8 @@ protected:
 
     void MakeOldGame() {
         fs::create_directories(Game());
-        testing::WriteAll(Game() / "default.xex", "old program");
-        testing::WriteAll(Game() / "old-only.txt", "old");
+        testing::WriteFile(Game() / "default.xex", "old program");
+        testing::WriteFile(Game() / "old-only.txt", "old");
     }
 
     TempFolder program_;
@@ -55,10 +55,10 @@ TEST_F(GameSetup, IsGameInstalledNeedsTheProgramFile) {
     fs::remove(Game() / "default.xex");
     fs::create_symlink(inputs_ / "missing", Game() / "default.xex");
     EXPECT_FALSE(IsGameInstalled());  // a dangling link
-    testing::WriteAll(inputs_ / "missing", "program");
+    testing::WriteFile(inputs_ / "missing", "program");
     EXPECT_TRUE(IsGameInstalled());  // the link now leads to a file
     fs::remove(Game() / "default.xex");
-    testing::WriteAll(Game() / "default.xex", "program");
+    testing::WriteFile(Game() / "default.xex", "program");
     EXPECT_TRUE(IsGameInstalled());
 }
 
@@ -67,7 +67,7 @@ TEST_F(GameSetup, ReplacesTheOldGameFolderAndLeavesNoStaging) {
     const fs::path package = MakePackage("p.pkg", true);
     // A staging folder left by an interrupted run is cleared first.
     fs::create_directories(Staging());
-    testing::WriteAll(Staging() / "stale.txt", "stale");
+    testing::WriteFile(Staging() / "stale.txt", "stale");
 
     std::string error;
     ASSERT_TRUE(SetupGame(package.string(), {}, error)) << error;

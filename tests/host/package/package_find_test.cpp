@@ -28,7 +28,7 @@ TEST(FindPackage, ChosenFile) {
     TempFolder temp;
     MakePackage(temp / "game.pkg");
     MakePackage(temp / "other.pkg", 0x41560817, u"Other Game");
-    testing::WriteAll(temp / "text.txt", "not a package");
+    testing::WriteFile(temp / "text.txt", "not a package");
 
     struct Case {
         const char* path;

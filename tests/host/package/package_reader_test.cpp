@@ -49,11 +49,11 @@ TEST(PackageHeader, RefusesShortFilesUnknownMagicAndMissingFiles) {
     TempFolder temp;
     std::string header(0x971A, '\0');
     header.replace(0, 4, "LIVE");
-    testing::WriteAll(temp / "exact", header);
-    testing::WriteAll(temp / "short", header.substr(0, 0x9719));
+    testing::WriteFile(temp / "exact", header);
+    testing::WriteFile(temp / "short", header.substr(0, 0x9719));
     std::string wrong = header;
     wrong.replace(0, 4, "LIVF");
-    testing::WriteAll(temp / "wrong", wrong);
+    testing::WriteFile(temp / "wrong", wrong);
 
     struct Case {
         const char* file;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace wobblecrest {
 namespace {
@@ -27,7 +27,7 @@ protected:
         return names;
     }
 
-    testing::ScratchFolder root_;
+    test_support::TempFolder root_;
 };
 
 TEST_F(FileBrowserTest, ListsFoldersFirstAndHidesDotEntries) {

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <vector>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace wobblecrest {
 namespace {
@@ -63,8 +63,8 @@ protected:
         return lines;
     }
 
-    testing::ScratchFolder bin_;
-    testing::ScratchFolder files_;
+    test_support::TempFolder bin_;
+    test_support::TempFolder files_;
     EnvironmentVariable path_{"PATH"};
     EnvironmentVariable display_{"DISPLAY"};
     EnvironmentVariable wayland_{"WAYLAND_DISPLAY"};

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "fake_unpack.h"
-#include "gl_window_fixture.h"
 #include "host/package/game_folder.h"
 #include "host/setup/setup_constants.h"
 #include "host/setup/setup_dialog.h"
@@ -15,6 +14,7 @@
 #include "host/setup/setup_layout.h"
 #include "runtime/ui/imgui/imgui_drawer.h"
 #include "tests/host/package/package_fixtures.h"
+#include "tests/support/gl/imgui_window_fixture.h"
 
 namespace wobblecrest {
 namespace {
@@ -44,29 +44,13 @@ bool WaitForState(const SetupDialog& dialog, SetupState state) {
     return dialog.state() == state;
 }
 
-class SetupScreenTest : public kiv::gpu::testing::GLWindowTest {
+class SetupScreenTest : public kiv::gpu::testing::ImGuiWindowTest {
 protected:
-    void SetUp() override {
-        GLWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        drawer_ = std::make_unique<kiv::ui::ImGuiDrawer>(window_.get(), 64, LoadUiFonts);
-        immediate_ = graphics_->CreateImmediateDrawer();
-        immediate_->SetPresenter(presenter_);
-        drawer_->SetPresenter(presenter_);
-        drawer_->SetImmediateDrawer(immediate_.get());
-    }
+    kiv::ui::ImGuiDrawer::FontCallback Fonts() const override { return LoadUiFonts; }
     void TearDown() override {
         if (dialog_ && dialog_->state() == SetupState::kWorking) unpack_.Finish(false);
         dialog_.reset();
-        if (drawer_) {
-            drawer_->SetPresenter(nullptr);
-            drawer_.reset();
-        }
-        if (immediate_) {
-            immediate_->SetPresenter(nullptr);
-            immediate_.reset();
-        }
-        GLWindowTest::TearDown();
+        ImGuiWindowTest::TearDown();
     }
 
     void Make(SetupActions actions) {
@@ -93,8 +77,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<kiv::ui::ImGuiDrawer> drawer_;
-    std::unique_ptr<kiv::ui::ImmediateDrawer> immediate_;
     testing::FakeUnpack unpack_;
     std::unique_ptr<SetupDialog> dialog_;
     std::vector<SetupDialog::Task> posted_;
@@ -176,7 +158,7 @@ private:
 TEST_F(SetupScreenTest, InScreenBrowserShowsOverTheWindow) {
     testing::TempFolder folder;
     std::filesystem::create_directories(folder / "dumps");
-    testing::WriteAll(folder / "ABCDEF0123456789", "package");
+    testing::WriteFile(folder / "ABCDEF0123456789", "package");
     BrowserDialog browser(drawer_.get(), folder.path());
     const Screenshot shot = Shot("setup_browser");
     // A panel in the middle, its list in the screen's background colour.

@@ -1,16 +1,13 @@
 #include "device_fixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-#include <png.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/graphics_system.h"
 #include "runtime/ui/imgui/immediate_drawer.h"
+#include "tests/support/gl/graphics_drivers.h"
+#include "tests/support/gl/read_back.h"
 
 namespace d3d::testing {
 
@@ -46,41 +43,9 @@ struct Window {
 };
 Window* g_window = nullptr;
 
-// Keeps Mesa's drivers loaded past SDL_Quit so their process-lifetime
-// allocations stay symbolised for tests/support/lsan.supp.
-void PinGraphicsDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos ||
-                name.find("libgallium") != std::string::npos ||
-                name.find("libLLVM") != std::string::npos) {
-                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
-bool ReadPng(const std::string& path, Picture& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.rgba.resize(PNG_IMAGE_SIZE(image));
-    return png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
-}
-
-bool WritePng(const std::string& path, const Picture& picture) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = picture.width;
-    image.height = picture.height;
-    image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
-}
+using kiv::gpu::testing::PinGraphicsDrivers;
+using test_support::ReadPng;
+using test_support::WritePng;
 
 }  // namespace
 
@@ -181,18 +146,10 @@ Picture DeviceTest::PresentAndRead() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame.texture,
                            0);
-    std::vector<uint8_t> upright(size_t{frame.width} * frame.height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height),
-                 GL_RGBA, GL_UNSIGNED_BYTE, upright.data());
+    picture.rgba = kiv::gpu::testing::ReadPixelsTopDown(frame.width, frame.height);
     glDeleteFramebuffers(1, &framebuffer);
     picture.width = frame.width;
     picture.height = frame.height;
-    picture.rgba.resize(upright.size());
-    const size_t row = size_t{frame.width} * 4;
-    for (uint32_t y = 0; y < frame.height; ++y) {
-        std::copy_n(&upright[(frame.height - 1 - y) * row], row, &picture.rgba[y * row]);
-    }
     return picture;
 }
 

@@ -7,24 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/d3d/device.h"
 #include "platform/d3d/render_state.h"
 #include "runtime/gpu/guest_output.h"
+#include "tests/support/rgba_image.h"
 
 namespace d3d::testing {
 
 inline constexpr uint32_t kSide = 64;
 
-struct Picture {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> rgba;  // rows top first
-
+struct Picture : test_support::RgbaImage {
     std::array<uint8_t, 4> At(uint32_t x, uint32_t y) const;
 };
 

@@ -8,23 +8,12 @@
 #include "device_fixture.h"
 #include "platform/d3d/gpu_ranges.h"
 #include "platform/d3dx/shader_compiler.h"
+#include "tests/support/game_style_shaders.h"
 
 namespace d3d::testing {
 namespace {
 
-constexpr char kVertexSource[] = R"(
-float4x4 WorldViewProj : register(c0);
-float4 Tint : register(c4);
-struct VS_IN { float4 pos : POSITION; float4 color : COLOR0; float2 uv : TEXCOORD0; };
-struct VS_OUT { float4 pos : POSITION; float4 color : COLOR0; float2 uv : TEXCOORD0; };
-VS_OUT main(VS_IN i) {
-    VS_OUT o;
-    o.pos = mul(i.pos, WorldViewProj);
-    o.color = i.color * Tint;
-    o.uv = i.uv;
-    return o;
-}
-)";
+constexpr const char* kVertexSource = test_support::kGameStyleVertexShader;
 
 constexpr char kPixelSource[] = R"(
 sampler2D Diffuse : register(s0);

@@ -9,6 +9,7 @@
 
 #include "platform/d3d/shader.h"
 #include "platform/d3dx/d3dx_constants.h"
+#include "tests/support/game_style_shaders.h"
 
 namespace d3dx {
 namespace {
@@ -17,19 +18,7 @@ using testing::HasSubstr;
 
 // The game's style: matrices in constant registers, sampler2D with tex2D, and
 // DirectX 9 semantics.
-constexpr char kVertexSource[] = R"(
-float4x4 WorldViewProj : register(c0);
-float4 Tint : register(c4);
-struct VS_IN { float4 pos : POSITION; float4 color : COLOR0; float2 uv : TEXCOORD0; };
-struct VS_OUT { float4 pos : POSITION; float4 color : COLOR0; float2 uv : TEXCOORD0; };
-VS_OUT main(VS_IN i) {
-    VS_OUT o;
-    o.pos = mul(i.pos, WorldViewProj);
-    o.color = i.color * Tint;
-    o.uv = i.uv;
-    return o;
-}
-)";
+constexpr const char* kVertexSource = test_support::kGameStyleVertexShader;
 
 constexpr char kPixelSource[] = R"(
 sampler2D Diffuse : register(s0);

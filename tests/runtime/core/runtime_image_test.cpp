@@ -7,6 +7,7 @@
 #include "runtime/guest/guest_memory.h"
 #include "runtime/xex/xex_constants.h"
 #include "tests/runtime/core/runtime_fixture.h"
+#include "tests/support/big_endian.h"
 
 namespace kiv::testing {
 namespace {
@@ -16,10 +17,7 @@ using wobblecrest::tools::WriteXex;
 using wobblecrest::tools::XexLayout;
 using wobblecrest::tools::XexSpec;
 using Bytes = std::vector<uint8_t>;
-
-void Put32(Bytes& bytes, uint32_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
+using test_support::PutBigEndian32;
 
 using LoadTest = RuntimeFixture;
 
@@ -108,21 +106,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BodyOffsetPastEnd", kDefaultPath,
                     [] {
                         return Damaged([](Bytes& b, const XexLayout&) {
-                            Put32(b, xex::kBodyOffsetOffset, 0x7FFFFFFF);
+                            PutBigEndian32(b, xex::kBodyOffsetOffset, 0x7FFFFFFF);
                         });
                     },
                     kStatusInvalidImageFormat},
         FailureCase{"SecurityOffsetPastEnd", kDefaultPath,
                     [] {
                         return Damaged([](Bytes& b, const XexLayout&) {
-                            Put32(b, xex::kSecurityOffsetOffset, 0xFFFFFF00);
+                            PutBigEndian32(b, xex::kSecurityOffsetOffset, 0xFFFFFF00);
                         });
                     },
                     kStatusInvalidImageFormat},
         FailureCase{"RecordOffsetPastEnd", kDefaultPath,
                     [] {
                         return Damaged([](Bytes& b, const XexLayout& l) {
-                            Put32(b, l.directory_offset + 4, 0x00FFFFFF);
+                            PutBigEndian32(b, l.directory_offset + 4, 0x00FFFFFF);
                         });
                     },
                     kStatusInvalidImageFormat},

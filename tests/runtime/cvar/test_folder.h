@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <string_view>
+
+#include "tests/support/temp_folder.h"
 
 namespace kiv::cvar::testing {
 
@@ -20,9 +20,6 @@ inline std::filesystem::path MakeTestFolder() {
     return folder;
 }
 
-inline std::filesystem::path WriteFile(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
+using ::test_support::WriteFile;
 
 }  // namespace kiv::cvar::testing

@@ -5,10 +5,10 @@
 
 #include <thread>
 
-#include "gl_window_fixture.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/guest_output.h"
+#include "tests/support/gl/gl_window_fixture.h"
 
 namespace kiv::gpu::testing {
 namespace {

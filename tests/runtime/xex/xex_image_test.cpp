@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/xex/xex_constants.h"
+#include "tests/support/big_endian.h"
 #include "tools/xex_writer/demo_image_constants.h"
 #include "tools/xex_writer/xex_writer.h"
 
@@ -19,10 +20,7 @@ using wobblecrest::tools::XexLayout;
 using wobblecrest::tools::XexSpec;
 
 using Bytes = std::vector<uint8_t>;
-
-void Put32(Bytes& bytes, uint32_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
+using test_support::PutBigEndian32;
 
 XexSpec SmallSpec(uint16_t compression) {
     XexSpec spec;
@@ -55,8 +53,8 @@ TEST(XexImageTest, WithoutImageBaseHeaderTheSecurityLoadAddressCounts) {
     XexLayout layout;
     Bytes file = WriteXex(spec, &layout);
     // Rename the image-base entry (third in the directory) to a key the reader ignores.
-    Put32(file, layout.directory_offset + 2 * kDirectoryEntrySize, 0x00018002);
-    Put32(file, layout.security_offset + kSecurityLoadAddressOffset, 0x83000000);
+    PutBigEndian32(file, layout.directory_offset + 2 * kDirectoryEntrySize, 0x00018002);
+    PutBigEndian32(file, layout.security_offset + kSecurityLoadAddressOffset, 0x83000000);
     const XexParseResult parsed = ParseXexImage(file);
     ASSERT_TRUE(parsed) << parsed.error.message;
     EXPECT_EQ(parsed.image->image_base, 0x83000000u);
@@ -135,43 +133,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadImageCase{"CutInsideTheHeader",
                      [](Bytes& f, const XexLayout& l) { f.resize(l.security_offset + 8); },
                      XexErrorCode::kBadOffset},
-        BadImageCase{"BodyOffsetPastEnd",
-                     [](Bytes& f, const XexLayout&) { Put32(f, kBodyOffsetOffset, 0xFFFFFFF0); },
-                     XexErrorCode::kBadOffset},
-        BadImageCase{"DirectoryPastHeader",
-                     [](Bytes& f, const XexLayout&) { Put32(f, kHeaderCountOffset, 1000); },
-                     XexErrorCode::kBadOffset},
+        BadImageCase{
+            "BodyOffsetPastEnd",
+            [](Bytes& f, const XexLayout&) { PutBigEndian32(f, kBodyOffsetOffset, 0xFFFFFFF0); },
+            XexErrorCode::kBadOffset},
+        BadImageCase{
+            "DirectoryPastHeader",
+            [](Bytes& f, const XexLayout&) { PutBigEndian32(f, kHeaderCountOffset, 1000); },
+            XexErrorCode::kBadOffset},
         // 0x20000000 entries of 8 bytes wrap a 32-bit size to 0.
-        BadImageCase{"DirectorySizeWrapsIn32Bits",
-                     [](Bytes& f, const XexLayout&) { Put32(f, kHeaderCountOffset, 0x20000000); },
-                     XexErrorCode::kBadOffset},
+        BadImageCase{
+            "DirectorySizeWrapsIn32Bits",
+            [](Bytes& f, const XexLayout&) { PutBigEndian32(f, kHeaderCountOffset, 0x20000000); },
+            XexErrorCode::kBadOffset},
         BadImageCase{"SecurityInfoPastHeader",
                      [](Bytes& f, const XexLayout& l) {
-                         Put32(f, kSecurityOffsetOffset, l.body_offset - 4);
+                         PutBigEndian32(f, kSecurityOffsetOffset, l.body_offset - 4);
                      },
                      XexErrorCode::kBadOffset},
-        BadImageCase{
-            "FileFormatRecordPastHeader",
-            [](Bytes& f, const XexLayout& l) { Put32(f, l.directory_offset + 4, 0xFFFFFFFE); },
-            XexErrorCode::kBadOffset},
-        BadImageCase{
-            "FileFormatLengthPastHeader",
-            [](Bytes& f, const XexLayout& l) { Put32(f, l.file_format_offset, 0xFFFFFFF8); },
-            XexErrorCode::kBadOffset},
+        BadImageCase{"FileFormatRecordPastHeader",
+                     [](Bytes& f, const XexLayout& l) {
+                         PutBigEndian32(f, l.directory_offset + 4, 0xFFFFFFFE);
+                     },
+                     XexErrorCode::kBadOffset},
+        BadImageCase{"FileFormatLengthPastHeader",
+                     [](Bytes& f, const XexLayout& l) {
+                         PutBigEndian32(f, l.file_format_offset, 0xFFFFFFF8);
+                     },
+                     XexErrorCode::kBadOffset},
         BadImageCase{"ExecutionInfoPastHeader",
                      [](Bytes& f, const XexLayout& l) {
-                         Put32(f, l.directory_offset + 3 * kDirectoryEntrySize + 4,
-                               l.body_offset - 8);
+                         PutBigEndian32(f, l.directory_offset + 3 * kDirectoryEntrySize + 4,
+                                        l.body_offset - 8);
                      },
                      XexErrorCode::kBadOffset},
         BadImageCase{"NoEntryPoint",
                      [](Bytes& f, const XexLayout& l) {
-                         Put32(f, l.directory_offset + kDirectoryEntrySize, 0x00018002);
+                         PutBigEndian32(f, l.directory_offset + kDirectoryEntrySize, 0x00018002);
                      },
                      XexErrorCode::kMissingHeader},
         BadImageCase{"ImageSizeZero",
                      [](Bytes& f, const XexLayout& l) {
-                         Put32(f, l.security_offset + kSecurityImageSizeOffset, 0);
+                         PutBigEndian32(f, l.security_offset + kSecurityImageSizeOffset, 0);
                      },
                      XexErrorCode::kBadValue}),
     [](const testing::TestParamInfo<BadImageCase>& info) { return info.param.name; });
@@ -202,8 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Bytes& f, const XexLayout& l) { f.resize(l.body_offset + 4); }},
                     BadBodyCase{"BlockZerosPastEndOfImage", kCompressionBasic,
                                 [](Bytes& f, const XexLayout& l) {
-                                    Put32(f, l.file_format_offset + kFormatBlocksOffset + 4,
-                                          0xFFFFFFFF);
+                                    PutBigEndian32(f,
+                                                   l.file_format_offset + kFormatBlocksOffset + 4,
+                                                   0xFFFFFFFF);
                                 }},
                     BadBodyCase{"StoredBodyLargerThanImage", kCompressionNone,
                                 [](Bytes& f, const XexLayout&) { f.resize(f.size() + 100, 7); }}),

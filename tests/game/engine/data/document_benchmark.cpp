@@ -12,7 +12,7 @@
 #include "platform/xapi/files/file_api.h"
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/files/package_writer.h"
-#include "tests/platform/xapi/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Environment {
         xapi::SetGameFolder({});
     }
     GameMemory memory;
-    TempFolder folder;
+    test_support::TempFolder folder;
     std::string text;
     bool ready = false;
 };

@@ -13,7 +13,7 @@
 #include "platform/xapi/files/file_api.h"
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/files/package_writer.h"
-#include "tests/platform/xapi/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class FileSystemFixture : public ::testing::Test {
 protected:
@@ -52,6 +52,6 @@ protected:
     }
 
     GameMemory memory_;
-    TempFolder game_;
-    TempFolder update_;
+    test_support::TempFolder game_;
+    test_support::TempFolder update_;
 };

@@ -11,7 +11,7 @@
 #include "game/engine/files/package_source.h"
 #include "platform/xapi/files/file_api.h"
 #include "tests/game/engine/files/game_memory.h"
-#include "tests/platform/xapi/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Environment {
         xapi::SetGameFolder({});
     }
     GameMemory memory;
-    TempFolder folder;
+    test_support::TempFolder folder;
     bool ready = false;
 };
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/xapi/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 class FileApiTest : public ::testing::Test {
 protected:

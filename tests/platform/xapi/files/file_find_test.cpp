@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/xapi/files/file_api.h"
-#include "tests/platform/xapi/files/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
+
+using test_support::TempFolder;
 
 struct Found {
     std::string name;

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "gl_window_fixture.h"
 #include "runtime/gpu/gl_immediate_drawer.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/imgui/console_dialog.h"
 #include "runtime/ui/imgui/debug_overlay_dialog.h"
 #include "runtime/ui/imgui/imgui_dialog.h"
 #include "runtime/ui/imgui/imgui_drawer.h"
+#include "tests/support/gl/imgui_window_fixture.h"
 
 namespace kiv::ui {
 namespace {
@@ -41,30 +41,11 @@ private:
     ImmediateTexture* texture_;
 };
 
-class OverlayTest : public gpu::testing::GLWindowTest {
+class OverlayTest : public gpu::testing::ImGuiWindowTest {
 protected:
-    void SetUp() override {
-        GLWindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) {
-            return;
-        }
-        drawer_ = std::make_unique<ImGuiDrawer>(window_.get(), 64);
-        immediate_ = graphics_->CreateImmediateDrawer();
-        immediate_->SetPresenter(presenter_);
-        drawer_->SetPresenter(presenter_);
-        drawer_->SetImmediateDrawer(immediate_.get());
-    }
     void TearDown() override {
         dialogs_.clear();
-        if (drawer_) {
-            drawer_->SetPresenter(nullptr);
-            drawer_.reset();
-        }
-        if (immediate_) {
-            immediate_->SetPresenter(nullptr);
-            immediate_.reset();
-        }
-        GLWindowTest::TearDown();
+        ImGuiWindowTest::TearDown();
     }
     // Auto-sized ImGui windows take a frame to find their size.
     void PaintFrames(int count = 3) {
@@ -73,8 +54,6 @@ protected:
         }
     }
 
-    std::unique_ptr<ImGuiDrawer> drawer_;
-    std::unique_ptr<ImmediateDrawer> immediate_;
     std::vector<std::unique_ptr<ImGuiDialog>> dialogs_;
 };
 

@@ -1,14 +1,11 @@
-#include "gl_window_fixture.h"
+#include "tests/support/gl/gl_window_fixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-#include <png.h>
-
-#include <algorithm>
 #include <cstdlib>
 
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/gpu_plugin.h"
+#include "tests/support/gl/graphics_drivers.h"
+#include "tests/support/gl/read_back.h"
 
 namespace kiv::gpu::testing {
 
@@ -47,35 +44,8 @@ bool Screenshot::IsBlack(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) con
 }
 
 bool Screenshot::WritePng(const std::string& path) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width;
-    image.height = height;
-    image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    return test_support::WritePng(path, *this);
 }
-
-namespace {
-
-// Mesa's drivers are unloaded when SDL closes the display; allocations they
-// keep for the process would then be reported as leaks from unknown modules,
-// which no suppression can name. Pinning the loaded drivers keeps them
-// symbolised, so tests/support/lsan.supp matches them.
-void PinGraphicsDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            const std::string name = info->dlpi_name != nullptr ? info->dlpi_name : "";
-            if (name.find("_dri.so") != std::string::npos ||
-                name.find("libgallium") != std::string::npos ||
-                name.find("libLLVM") != std::string::npos) {
-                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
-}
-
-}  // namespace
 
 void GLWindowTest::SetUp() {
     const char* display = std::getenv("DISPLAY");
@@ -128,16 +98,9 @@ void CaptureLayer::Draw(ui::Window& window) {
     SDL_GL_GetDrawableSize(window.sdl_window(), &w, &h);
     last_.width = static_cast<uint32_t>(w);
     last_.height = static_cast<uint32_t>(h);
-    std::vector<uint8_t> bottom_up(size_t{last_.width} * last_.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
-    last_.rgba.resize(bottom_up.size());
-    const size_t row = size_t{last_.width} * 4;
-    for (uint32_t y = 0; y < last_.height; ++y) {
-        std::copy_n(&bottom_up[(last_.height - 1 - y) * row], row, &last_.rgba[y * row]);
-    }
+    last_.rgba = ReadPixelsTopDown(last_.width, last_.height);
 }
 
 Screenshot GLWindowTest::Capture(const std::string& name) {

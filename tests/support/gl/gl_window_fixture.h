@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "runtime/gpu/gl_presenter.h"
 #include "runtime/gpu/graphics_system.h"
 #include "runtime/ui/sdl_app_context.h"
 #include "runtime/ui/window.h"
+#include "tests/support/rgba_image.h"
 
 namespace kiv::gpu::testing {
 
@@ -24,11 +24,7 @@ struct Pixel {
 };
 
 // RGBA rows top to bottom, as on screen.
-struct Screenshot {
-    uint32_t width = 0;
-    uint32_t height = 0;
-    std::vector<uint8_t> rgba;
-
+struct Screenshot : test_support::RgbaImage {
     Pixel At(uint32_t x, uint32_t y) const;
     // Whether any pixel inside the rectangle is within `tolerance` of the colour.
     bool Contains(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, Pixel color,
