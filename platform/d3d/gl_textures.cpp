@@ -115,8 +115,10 @@ GLuint GLTextureCache::Prepare(const D3DTexture* texture) {
     const uint64_t size = LevelSize(texture->format, texture->width, texture->height);
     GpuRangeTracker& ranges = GpuRangeTracker::Get();
     if (fresh || ranges.IsInvalidated(texture->texels, size)) {
-        Upload(texture, entry);
+        // Cleared before the texels are read: a loader thread's write and
+        // invalidation during the upload then stays marked for the next one.
         ranges.Clear(texture->texels, size);
+        Upload(texture, entry);
     }
     return entry.name;
 }

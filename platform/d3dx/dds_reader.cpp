@@ -110,7 +110,8 @@ uint32_t Channel(uint32_t value, uint32_t mask, uint32_t missing) {
     if (mask == 0) return missing;
     const uint32_t shift = static_cast<uint32_t>(std::countr_zero(mask));
     const uint64_t max = mask >> shift;
-    return static_cast<uint32_t>(((value & mask) >> shift) * 255 / max);
+    // 64-bit product: a channel wider than 24 bits would wrap in 32.
+    return static_cast<uint32_t>(uint64_t{(value & mask) >> shift} * 255 / max);
 }
 
 void ConvertMasked(const DdsHeader& h, const uint8_t* src, bool has_alpha, uint8_t* dst) {

@@ -217,9 +217,10 @@ bool DataTreeParser::CloseBlock() {
     const bool was_open = depth_ > 0;
     if (was_open) --depth_;
     if (!Beyond()) {
-        // The span ends one character before the closing brace.
-        const uint32_t end = static_cast<uint32_t>(read_ - text_start_);
-        current_->set_block(current_->block_offset(), end - current_->block_offset() - 2);
+        // The span ends one character before the closing brace; an empty
+        // block ("{}", or a stray brace on the root) has none, not a wrapped one.
+        const uint32_t span = static_cast<uint32_t>(read_ - text_start_) - current_->block_offset();
+        current_->set_block(current_->block_offset(), span > 2 ? span - 2 : 0);
         current_ = current_->parent();
     }
     return current_ != nullptr && was_open;

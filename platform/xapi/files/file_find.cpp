@@ -77,11 +77,12 @@ Handle FindFirstFileA(const char* pattern, FindData* data) {
     if (error) return kInvalidHandleValue;
 
     detail::OpenSearch search;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
+    // Stepped with an error code: a range-for's step throws when a read fails.
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
         if (!MatchWildcard(wildcard, name)) continue;
         FindData found;
-        if (FillEntry(entry, found)) search.entries.push_back(found);
+        if (FillEntry(*it, found)) search.entries.push_back(found);
     }
     if (search.entries.empty()) return kInvalidHandleValue;
     std::sort(search.entries.begin(), search.entries.end(),

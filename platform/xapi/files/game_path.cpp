@@ -29,10 +29,10 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 std::string MatchOnDisk(const std::filesystem::path& folder, const std::string& component) {
     std::error_code error;
     if (std::filesystem::exists(folder / component, error)) return component;
-    std::filesystem::directory_iterator it(folder, error);
-    if (error) return component;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
+    // Stepped with an error code: a range-for's step throws when a read fails.
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::string name = it->path().filename().string();
         if (EqualsIgnoringCase(name, component)) return name;
     }
     return component;

@@ -1,4 +1,4 @@
-// The table behind the file layer's handles: open files (a descriptor) and
+// The table behind the file layer's handles: open files (a stdio stream) and
 // open searches (the remaining entries). Numbers count up and are not reused
 // before their range wraps (file_api_constants.h), so a stale handle finds
 // nothing rather than another object.
@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <variant>
@@ -16,7 +17,7 @@
 namespace xapi::detail {
 
 struct OpenFile {
-    int descriptor = -1;
+    std::FILE* stream = nullptr;
 };
 
 struct OpenSearch {

@@ -91,7 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {0xFF, 0xFF},
                 d3d::kFormatX8R8G8B8,
                 {0xFF, 0xFF, 0xFF, 0xFF}},
-        DdsCase{"l8", {2, 1, kLuminance, 0, 8, {0xFF, 0, 0, 0}}, {7, 9}, d3d::kFormatL8, {7, 9}}),
+        DdsCase{"l8", {2, 1, kLuminance, 0, 8, {0xFF, 0, 0, 0}}, {7, 9}, d3d::kFormatL8, {7, 9}},
+        // A channel as wide as the word still scales to full intensity.
+        DdsCase{"l32",
+                {1, 1, kLuminance, 0, 32, {0xFFFFFFFF, 0, 0, 0}},
+                {0xFF, 0xFF, 0xFF, 0xFF},
+                d3d::kFormatX8R8G8B8,
+                {0xFF, 0xFF, 0xFF, 0xFF}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ImageFileTest, PngAndJpegDecodeToArgbWords) {

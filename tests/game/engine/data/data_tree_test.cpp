@@ -181,4 +181,26 @@ TEST(DataTreeParserTest, DeepNestingStopsTheParse) {
     root->Release();  // releasing the chain stays within the stack
 }
 
+TEST(DataTreeParserTest, AnEmptyBlockKeepsAnEmptySpan) {
+    GameMemory memory;
+    ASSERT_TRUE(memory.ready());
+    for (const std::string text : {"*e {}", "*e {} }"}) {
+        DataTreeParser parser;
+        DataNode* root = parser.Parse(text.data(), static_cast<uint32_t>(text.size()), 0);
+        ASSERT_NE(root, nullptr) << text;
+        const DataNode* stub = root->FindChild("e");
+        ASSERT_NE(stub, nullptr) << text;
+        EXPECT_EQ(stub->block_length(), 0u) << text;
+        EXPECT_LE(root->block_offset() + root->block_length(), text.size()) << text;
+        // The stub's span is parsed later on; it must stay inside the text.
+        DataNode* full = new DataNode(nullptr);
+        EXPECT_TRUE(
+            parser.ParseBlock(text.data(), stub->block_offset(), stub->block_length(), -1, full))
+            << text;
+        EXPECT_EQ(DumpTree(full), "{}") << text;
+        full->Release();
+        root->Release();
+    }
+}
+
 }  // namespace
