@@ -22,31 +22,31 @@ struct FlagTraits;
 
 template <>
 struct FlagTraits<bool> {
-    static constexpr uint32_t kType = 0;
+    static constexpr FlagType kType = FlagType::kBool;
     static std::optional<bool> Parse(std::string_view text) { return ParseBoolText(text); }
     static std::string Format(bool value) { return value ? "true" : "false"; }
 };
 template <>
 struct FlagTraits<int32_t> {
-    static constexpr uint32_t kType = 1;
+    static constexpr FlagType kType = FlagType::kInt32;
     static std::optional<int32_t> Parse(std::string_view text) { return ParseInt32Text(text); }
     static std::string Format(int32_t value) { return std::to_string(value); }
 };
 template <>
 struct FlagTraits<uint32_t> {
-    static constexpr uint32_t kType = 2;
+    static constexpr FlagType kType = FlagType::kUint32;
     static std::optional<uint32_t> Parse(std::string_view text) { return ParseUint32Text(text); }
     static std::string Format(uint32_t value) { return std::to_string(value); }
 };
 template <>
 struct FlagTraits<double> {
-    static constexpr uint32_t kType = 5;
+    static constexpr FlagType kType = FlagType::kDouble;
     static std::optional<double> Parse(std::string_view text) { return ParseDoubleText(text); }
     static std::string Format(double value) { return FormatDoubleText(value); }
 };
 template <>
 struct FlagTraits<std::string> {
-    static constexpr uint32_t kType = 6;
+    static constexpr FlagType kType = FlagType::kString;
     static std::optional<std::string> Parse(std::string_view text) { return std::string(text); }
     static std::string Format(const std::string& value) { return value; }
 };

@@ -11,7 +11,7 @@ StaticFlag<T>::StaticFlag(const char* name, T* storage, const char* help, const 
     : name_(name) {
     FlagEntry entry;
     entry.name = name;
-    entry.type = static_cast<FlagType>(FlagTraits<T>::kType);
+    entry.type = FlagTraits<T>::kType;
     entry.category = category;
     entry.help = help;
     entry.set = [storage, validator](std::string_view text) {

@@ -128,11 +128,14 @@ void GLPresenter::Paint(ui::Window& window) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     DrawGuestFrame(width, height);
-    // A drawer may remove itself or others while drawing (a dialog closing);
-    // walk a copy.
+    // A drawer may remove (and delete) itself or others while drawing (a
+    // dialog closing): walk a copy and skip those no longer registered.
     const std::vector<DrawerEntry> drawers = drawers_;
     for (const DrawerEntry& entry : drawers) {
-        entry.drawer->Draw(window);
+        const bool registered =
+            std::any_of(drawers_.begin(), drawers_.end(),
+                        [&](const DrawerEntry& e) { return e.drawer == entry.drawer; });
+        if (registered) entry.drawer->Draw(window);
     }
     SDL_GL_SwapWindow(window.sdl_window());
     ++frames_presented_;

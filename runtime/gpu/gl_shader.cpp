@@ -19,7 +19,7 @@ GLuint Compile(GLenum stage, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        char log[1024] = {};
+        char log[kGLInfoLogSize] = {};
         glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
         KIV_LOG(kGpuLog, spdlog::level::err, "Shader compile failed: {}", log);
         glDeleteShader(shader);
@@ -42,7 +42,7 @@ GLuint LinkProgram(const char* vertex_source, const char* fragment_source) {
         GLint ok = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &ok);
         if (ok != GL_TRUE) {
-            char log[1024] = {};
+            char log[kGLInfoLogSize] = {};
             glGetProgramInfoLog(program, sizeof(log), nullptr, log);
             KIV_LOG(kGpuLog, spdlog::level::err, "Shader link failed: {}", log);
             glDeleteProgram(program);

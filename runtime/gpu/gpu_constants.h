@@ -18,6 +18,8 @@ inline constexpr const char* kOpenGLBackend = "opengl";
 inline constexpr int kGLMajorVersion = 3;
 inline constexpr int kGLMinorVersion = 3;
 inline constexpr const char* kGLSLVersionLine = "#version 330 core";
+// Bytes of a shader's compile or link log kept for the error message.
+inline constexpr int kGLInfoLogSize = 1024;
 
 // Guest frames in flight between the present thread and the UI thread: one
 // being rendered, one completed and waiting, one on screen.

@@ -9,6 +9,11 @@ namespace kiv::input {
 
 inline constexpr uint32_t kMaxUsers = 4;
 
+// Ranges of the pad's analog values: triggers 0..255, sticks the full int16 range.
+inline constexpr uint8_t kTriggerMax = 255;
+inline constexpr int16_t kStickMax = 32767;
+inline constexpr int16_t kStickMin = -32768;
+
 // Button bits as the console's input API reports them.
 enum PadButton : uint16_t {
     kDpadUp = 0x0001,

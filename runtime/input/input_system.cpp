@@ -14,11 +14,12 @@ kiv::LogCategory kInputLog("input");
 
 int16_t AxisUp(Sint16 sdl_axis) {
     // SDL's y axes grow downwards; the pad's grow upwards. -32768 has no mirror.
-    return static_cast<int16_t>(std::clamp(-static_cast<int>(sdl_axis), -32768, 32767));
+    return static_cast<int16_t>(
+        std::clamp(-static_cast<int>(sdl_axis), int{kStickMin}, int{kStickMax}));
 }
 
 uint8_t Trigger(Sint16 sdl_axis) {
-    return static_cast<uint8_t>(std::max(0, static_cast<int>(sdl_axis)) * 255 / 32767);
+    return static_cast<uint8_t>(std::max(0, static_cast<int>(sdl_axis)) * kTriggerMax / kStickMax);
 }
 
 PadState ReadController(SDL_GameController* controller) {
@@ -41,7 +42,7 @@ PadState ReadController(SDL_GameController* controller) {
 }
 
 int16_t StickFromKeys(int direction) {
-    return direction > 0 ? int16_t{32767} : direction < 0 ? int16_t{-32768} : int16_t{0};
+    return direction > 0 ? kStickMax : direction < 0 ? kStickMin : int16_t{0};
 }
 
 }  // namespace
@@ -64,7 +65,7 @@ bool InputSystem::AttachWindow(ui::Window* window) {
         return false;
     }
     controllers_started_ = true;
-    window_ = window;
+    window_id_ = SDL_GetWindowID(window->sdl_window());
     context_ = context;
     // Controllers present now arrive as "added" events like later ones.
     event_handler_id_ = context_->AddEventHandler([this](const SDL_Event& e) { HandleEvent(e); });
@@ -86,7 +87,7 @@ void InputSystem::Detach() {
     if (std::exchange(controllers_started_, false)) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
-    window_ = nullptr;
+    window_id_ = 0;
     std::lock_guard lock(mutex_);
     published_ = {};
 }
@@ -135,8 +136,7 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (keyboard_enabled_ && window_ != nullptr &&
-                event.key.windowID == SDL_GetWindowID(window_->sdl_window())) {
+            if (keyboard_enabled_ && window_id_ != 0 && event.key.windowID == window_id_) {
                 ApplyKey(event.key.keysym.sym, event.type == SDL_KEYDOWN);
             }
             return;
@@ -172,10 +172,10 @@ void InputSystem::ApplyKey(SDL_Keycode key, bool down) {
                 keyboard_.buttons |= m.button;
                 break;
             case KeyTarget::kLeftTrigger:
-                keyboard_.left_trigger = 255;
+                keyboard_.left_trigger = kTriggerMax;
                 break;
             case KeyTarget::kRightTrigger:
-                keyboard_.right_trigger = 255;
+                keyboard_.right_trigger = kTriggerMax;
                 break;
             case KeyTarget::kStickLeftX:
                 keyboard_x_ += direction;

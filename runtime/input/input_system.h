@@ -60,7 +60,9 @@ private:
     void ApplyKey(SDL_Keycode key, bool down);
 
     bool keyboard_enabled_;
-    ui::Window* window_ = nullptr;
+    // The window's SDL id, not the window: a window destroyed before this
+    // system must leave nothing here to dereference.
+    uint32_t window_id_ = 0;
     ui::SDLWindowedAppContext* context_ = nullptr;
     uint64_t event_handler_id_ = 0;
     uint64_t loop_turn_handler_id_ = 0;

@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +63,8 @@ private:
     };
     void DispatchEvent(const SDL_Event& event);
 
-    bool initialized_ = false;
+    // Read by NotifyUILoopOfPendingFunctions on any thread; set after wake_event_type_.
+    std::atomic<bool> initialized_{false};
     uint32_t wake_event_type_ = 0;
     std::atomic<bool> wake_posted_{false};
     bool immediate_turn_ = false;

@@ -148,8 +148,8 @@ uint32_t Window::height() const {
 }
 
 bool Window::IsShown() const {
-    auto state = static_cast<uint32_t>(shown_state_);
-    return state >= 1 && state <= 4;
+    return shown_state_ != WindowShownState::kHidden &&
+           shown_state_ != WindowShownState::kMinimized;
 }
 
 void Window::SetPresenter(Presenter* presenter) {

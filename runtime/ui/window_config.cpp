@@ -6,8 +6,10 @@
 #include "runtime/cvar/cvar.h"
 #include "runtime/ui/ui_constants.h"
 
-KIV_DEFINE_int32(window_width, 1280, "Width of the window in logical pixels", "Display");
-KIV_DEFINE_int32(window_height, 720, "Height of the window in logical pixels", "Display");
+KIV_DEFINE_int32(window_width, static_cast<int32_t>(kiv::ui::constants::kDefaultLogicalWidth),
+                 "Width of the window in logical pixels", "Display");
+KIV_DEFINE_int32(window_height, static_cast<int32_t>(kiv::ui::constants::kDefaultLogicalHeight),
+                 "Height of the window in logical pixels", "Display");
 KIV_DEFINE_string(resolution, "",
                   "Logical size WIDTHxHEIGHT of the window and of exclusive full screen; "
                   "empty uses window_width and window_height",

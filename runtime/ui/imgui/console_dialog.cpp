@@ -56,10 +56,10 @@ void ConsoleDialog::OnDraw(ImGuiIO& io) {
                             ImGuiCond_FirstUseEver, ImVec2(0.0f, 1.0f));
     ImGui::SetNextWindowSize(ImVec2(kConsoleWidth, kConsoleHeight), ImGuiCond_FirstUseEver);
     if (ImGui::Begin("Console##kiv_console", nullptr, ImGuiWindowFlags_NoSavedSettings)) {
-        ImGui::SetNextItemWidth(200.0f);
+        ImGui::SetNextItemWidth(kConsoleFilterWidth);
         ImGui::InputTextWithHint("##filter", "filter", filter_.data(), filter_.size());
         ImGui::SameLine();
-        ImGui::SetNextItemWidth(100.0f);
+        ImGui::SetNextItemWidth(kConsoleLevelWidth);
         ImGui::Combo("level", &min_level_, kLevelNames, IM_ARRAYSIZE(kLevelNames));
         ImGui::SameLine();
         ImGui::Checkbox("auto-scroll", &auto_scroll_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/ui/imgui/imgui_constants.h"
 #include "runtime/ui/imgui/imgui_drawer.h"
 
 namespace kiv::ui {
@@ -44,7 +45,7 @@ void DebugOverlayDialog::OnDraw(ImGuiIO& io) {
         const float peak = *std::max_element(history_.begin(), history_.end());
         ImGui::PlotLines("##frame_times", history_.data(), static_cast<int>(history_.size()),
                          static_cast<int>(history_next_), "frame time (ms)", 0.0f,
-                         std::max(peak, 1.0f), ImVec2(240.0f, 48.0f));
+                         std::max(peak, 1.0f), ImVec2(kFrameTimeGraphWidth, kFrameTimeGraphHeight));
     }
     ImGui::End();
 }

@@ -8,18 +8,24 @@ namespace kiv::ui {
 inline constexpr const char* kGLSLVersion = "#version 330 core";
 inline constexpr float kWindowRounding = 4.0f;
 
-// Debug overlay: corner offset and the length of its frame-time history.
+// Debug overlay: corner offset, the length of its frame-time history and the
+// size of its graph.
 inline constexpr float kOverlayMargin = 12.0f;
 inline constexpr size_t kFrameTimeHistory = 120;
+inline constexpr float kFrameTimeGraphWidth = 240.0f;
+inline constexpr float kFrameTimeGraphHeight = 48.0f;
 
-// Console: initial size.
+// Console: initial size and the widths of the filter box and level choice.
 inline constexpr float kConsoleWidth = 720.0f;
 inline constexpr float kConsoleHeight = 320.0f;
+inline constexpr float kConsoleFilterWidth = 200.0f;
+inline constexpr float kConsoleLevelWidth = 100.0f;
 
 // Settings dialog: initial size; the temporary file written beside the
 // configuration file before it replaces it.
 inline constexpr float kSettingsWidth = 560.0f;
 inline constexpr float kSettingsHeight = 420.0f;
+inline constexpr float kSettingsNameColumn = 0.4f;  // share of the row before the value
 inline constexpr const char* kSettingsTempSuffix = ".tmp";
 
 // Achievements: overlay size, toast display time and icon edge.

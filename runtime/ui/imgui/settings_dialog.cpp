@@ -20,7 +20,7 @@ void SettingsDialog::DrawEntry(SettingsModel::Entry& entry) {
         ImGui::SetTooltip("%s\ndefault: %s", entry.info.help.c_str(),
                           entry.info.default_value.c_str());
     }
-    ImGui::SameLine(ImGui::GetContentRegionAvail().x * 0.4f);
+    ImGui::SameLine(ImGui::GetContentRegionAvail().x * kSettingsNameColumn);
     ImGui::SetNextItemWidth(-FLT_MIN);
     if (entry.info.type == kiv::cvar::FlagType::kBool) {
         bool value = kiv::cvar::ParseBoolText(entry.edit).value_or(false);

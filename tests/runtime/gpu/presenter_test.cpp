@@ -8,6 +8,7 @@
 #include "runtime/cvar/cvar.h"
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/guest_output.h"
+#include "runtime/ui/imgui/ui_drawer.h"
 #include "tests/support/gl/gl_window_fixture.h"
 
 namespace kiv::gpu::testing {
@@ -75,6 +76,44 @@ TEST_F(PresenterTest, GuestContextIsGoneAfterDetach) {
     std::thread([&] { made_current = output->MakeGuestContextCurrent(); }).join();
     EXPECT_FALSE(made_current);
     EXPECT_EQ(output->AcquireFrameTexture(16, 16), 0u);
+}
+
+// A layer that, while drawing, removes and deletes the layer above it (an
+// overlay closing another).
+class ClosingDrawer : public ui::UIDrawer {
+public:
+    ClosingDrawer(GLPresenter& presenter, std::unique_ptr<ui::UIDrawer> above)
+        : presenter_(presenter), above_(std::move(above)) {}
+    void Draw(ui::Window&) override {
+        if (!above_) return;
+        presenter_.RemoveUIDrawer(above_.get());
+        above_.reset();
+    }
+
+private:
+    GLPresenter& presenter_;
+    std::unique_ptr<ui::UIDrawer> above_;
+};
+
+class CountingDrawer : public ui::UIDrawer {
+public:
+    explicit CountingDrawer(int& draws) : draws_(draws) {}
+    void Draw(ui::Window&) override { ++draws_; }
+
+private:
+    int& draws_;
+};
+
+TEST_F(PresenterTest, LayerRemovedDuringPaintIsNotDrawn) {
+    int draws = 0;
+    auto above = std::make_unique<CountingDrawer>(draws);
+    CountingDrawer* above_raw = above.get();
+    ClosingDrawer below(*presenter_, std::move(above));
+    presenter_->AddUIDrawer(&below, 0);
+    presenter_->AddUIDrawer(above_raw, 1);
+    Paint();
+    EXPECT_EQ(draws, 0);
+    presenter_->RemoveUIDrawer(&below);
 }
 
 TEST_F(PresenterTest, VsyncFollowsItsFlagOnTheUIThread) {

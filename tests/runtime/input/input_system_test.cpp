@@ -93,6 +93,16 @@ TEST_F(InputSystemTest, KeyboardCanBeLeftOut) {
     EXPECT_EQ(input_->GetState(0).buttons, 0);
 }
 
+// The host destroys its window before the runtime that owns this system; a
+// key event still queued for that window must not reach the freed window.
+TEST_F(InputSystemTest, OutlivesItsWindow) {
+    Attach(true);
+    Key(SDLK_SPACE, true);
+    window_.reset();
+    Turn();
+    EXPECT_TRUE(input_->GetState(0).connected);
+}
+
 TEST_F(InputSystemTest, ControllersArePluggedInAndOut) {
     Attach(false);
     const int device = SDL_JoystickAttachVirtual(
