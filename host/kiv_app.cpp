@@ -54,6 +54,10 @@ KivApp::ResumeCallback KivApp::MakeResumeCallback() {
 
 void KivApp::OnClosing(kiv::ui::UIEvent& /*event*/) {
     KIV_LOG(kCore, spdlog::level::info, "Window closing, shutting down...");
+    TerminateAndExit();
+}
+
+void KivApp::TerminateAndExit() {
     closing_ = true;
     if (runtime_ && runtime_->kernel_state()) runtime_->kernel_state()->TerminateTitle();
     KIV_LOG(kCore, spdlog::level::info, "Title terminated; hard-exiting process.");
@@ -64,6 +68,12 @@ void KivApp::OnClosing(kiv::ui::UIEvent& /*event*/) {
 }
 
 void KivApp::OnDestroy() {
+    // A quit that did not come through the window (a signal) can find the game
+    // still running: joining the watcher below would then wait for ever.
+    if (watcher_thread_.joinable() && !game_ended_) {
+        KIV_LOG(kCore, spdlog::level::info, "Quit while the game runs, shutting down...");
+        TerminateAndExit();
+    }
     OnDestroyDialogs();
     for (std::string_view bind : constants::kOverlayBinds) kiv::ui::UnregisterBind(bind);
     UnregisterWindowFlagWatchers();

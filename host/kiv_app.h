@@ -149,6 +149,8 @@ protected:
     std::thread watcher_thread_;
     // Written on the UI thread, read by the watcher thread.
     std::atomic<bool> closing_ = false;
+    // Set by the watcher thread once the game's main thread has ended.
+    std::atomic<bool> game_ended_ = false;
     std::unique_ptr<kiv::ui::ImmediateDrawer> immediate_drawer_;
     std::unique_ptr<kiv::ui::ImGuiDrawer> imgui_drawer_;
     std::shared_ptr<kiv::LogCaptureSink> log_sink_;
@@ -163,6 +165,9 @@ protected:
     std::filesystem::path config_path_;
 
 private:
+    // Terminates the title and ends the process at once: the game's threads
+    // cannot be stopped, so no teardown may wait on them.
+    [[noreturn]] void TerminateAndExit();
     // The runtime configuration's plugin name, factories and kernel initialiser.
     void FillRuntimeConfig(kiv::RuntimeConfig& config);
     void RunLaunchTask();

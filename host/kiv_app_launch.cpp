@@ -50,6 +50,7 @@ void KivApp::RunLaunchTask() {
     thread->Resume(nullptr);
     watcher_thread_ = std::thread([this, thread = std::move(thread)]() mutable {
         thread->Wait(0, 0, false, nullptr);
+        game_ended_ = true;
         OnGuestThreadExited(thread.get());
         KIV_LOG(kCore, spdlog::level::info, "Execution complete");
         if (!closing_) {

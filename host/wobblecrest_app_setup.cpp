@@ -99,10 +99,8 @@ std::optional<kiv::PathConfig> WobblecrestApp::SetupWithoutScreen(const kiv::Pat
 void WobblecrestApp::OnFileDrop(kiv::ui::FileDropEvent& event) { OnFileDropped(event.path()); }
 
 void WobblecrestApp::OnFileDropped(const std::filesystem::path& path) {
-    if (!setup_dialog_) return;
-    const SetupState state = setup_dialog_->state();
-    if (state == SetupState::kWorking || state == SetupState::kDone) return;
-    setup_dialog_->Start(PathToUtf8(path));
+    // Start itself ignores a path while unpacking or once done.
+    if (setup_dialog_) setup_dialog_->Start(PathToUtf8(path));
 }
 
 }  // namespace wobblecrest

@@ -12,10 +12,7 @@ namespace wobblecrest {
 namespace {
 
 int FailureExitCode(const std::string& error) {
-    if (error.size() > 6 && error.find("package") != std::string::npos) {
-        return launcher::kExitPackageProblem;
-    }
-    if (error.size() > 3 && error.find("game") != std::string::npos) {
+    if (error.find("package") != std::string::npos || error.find("game") != std::string::npos) {
         return launcher::kExitPackageProblem;
     }
     return launcher::kExitOtherProblem;

@@ -85,6 +85,8 @@ inline constexpr float kStepRadius = 11.0f;
 inline constexpr float kStepOutlineRadius = 10.5f;
 inline constexpr int kStepSegments = 24;
 inline constexpr float kCheckThickness = 1.8f;
+// The tick of a finished step: its three points, from the circle's centre.
+inline constexpr float kCheckPoints[][2] = {{-4.5f, 0.5f}, {-1.5f, 3.5f}, {4.5f, -3.5f}};
 
 // Panel.
 inline constexpr float kPanelPad = 32.0f;
@@ -151,6 +153,7 @@ inline constexpr const char* kFromPrefix = "From ";
 inline constexpr const char* kFromSuffix = " into the game folder.";
 inline constexpr const char* kStarting = "Starting the game...";
 inline constexpr const char* kReadingPackage = "Reading the package";
+inline constexpr const char* kUnpackFailed = "Unpacking the package failed.";
 inline constexpr const char* kSizeOf = " of ";
 inline constexpr const char* kKeepOpen =
     "Keep this window open. It takes under a minute on most drives.";

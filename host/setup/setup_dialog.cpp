@@ -1,6 +1,7 @@
 #include "host/setup/setup_dialog.h"
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 
 #include "host/package/game_setup.h"
@@ -77,7 +78,17 @@ void SetupDialog::RunWorker(const std::string& path) {
         std::lock_guard<std::mutex> guard(lock_);
         current_file_ = name;
     };
-    if (actions_.unpack(path, progress, error)) {
+    // An exception must not leave the thread (that ends the process); it fails
+    // the unpack like any other error, so the user can try again.
+    bool ok = false;
+    try {
+        ok = actions_.unpack(path, progress, error);
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = setup::kUnpackFailed;
+    }
+    if (ok) {
         state_ = static_cast<int32_t>(SetupState::kDone);
         return;
     }

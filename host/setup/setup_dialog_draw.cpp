@@ -1,5 +1,6 @@
 // The setup screen's frame: window, header, footer and the left column.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "host/setup/setup_constants.h"
@@ -119,7 +120,7 @@ void SetupDialog::DrawLeftColumn(ImDrawList* draw_list, float left, float top, S
          kIntroGap;
 
     const int current = state == SetupState::kWorking ? 1 : done ? 2 : 0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(kStepLabels)); ++i) {
         const ImVec2 centre(left + kStepCentre,
                             y + kStepPitch * static_cast<float>(i) + kStepCentre);
         const std::string digit = std::to_string(i + 1);
@@ -132,10 +133,12 @@ void SetupDialog::DrawLeftColumn(ImDrawList* draw_list, float left, float top, S
         } else {
             draw_list->AddCircleFilled(centre, kStepRadius, kAccent, kStepSegments);
             if (i < current) {
-                const ImVec2 check[] = {ImVec2(centre.x - 4.5f, centre.y + 0.5f),
-                                        ImVec2(centre.x - 1.5f, centre.y + 3.5f),
-                                        ImVec2(centre.x + 4.5f, centre.y - 3.5f)};
-                draw_list->AddPolyline(check, 3, kWhite, 0, kCheckThickness);
+                ImVec2 check[std::size(kCheckPoints)];
+                for (size_t p = 0; p < std::size(kCheckPoints); ++p) {
+                    check[p] = ImVec2(centre.x + kCheckPoints[p][0], centre.y + kCheckPoints[p][1]);
+                }
+                draw_list->AddPolyline(check, static_cast<int>(std::size(check)), kWhite, 0,
+                                       kCheckThickness);
             } else {
                 DrawTextAt(draw_list, fonts.caption, digit_at, kWhite, digit.c_str(), 0.0f);
             }

@@ -408,6 +408,42 @@ TEST_F(KivAppRuntimeTest, ClosingTheWindowWhileTheGameRunsEndsTheProcessWithZero
                 "Title terminated; hard-exiting process\\.");
 }
 
+// Runs in the death test's own process: a signal's quit (SDL_QUIT) arrives
+// while the game's main thread is inside its start-up, and teardown follows as
+// in main. The start-up is let go after a while, so a teardown that waits for
+// it returns here and fails the test rather than hanging it.
+void QuitFromASignalWhileTheGameRuns(kiv::ui::SDLWindowedAppContext& context,
+                                     const kiv::PathConfig& paths) {
+    g_entered = false;
+    g_release = false;
+    RuntimeApp app(context, WithTable(kBlockingTable));
+    if (!app.ConstructRuntime(paths)) std::_Exit(3);
+    app.LaunchModule();
+    for (int turn = 0; turn < 500 && !g_entered; ++turn) context.RunOneTurn(10);
+    if (!g_entered) std::_Exit(4);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    for (int turn = 0; turn < 100 && !context.HasQuitFromUIThread(); ++turn) {
+        context.RunOneTurn(10);
+    }
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        g_release = true;
+    }).detach();
+    app.OnDestroy();
+    std::fputs("teardown waited for the game\n", stderr);
+    std::_Exit(5);
+}
+
+TEST_F(KivAppRuntimeTest, QuitFromASignalWhileTheGameRunsEndsTheProcessWithZero) {
+    WriteDemoImage(root_ / "game" / "default.xex");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(QuitFromASignalWhileTheGameRuns(context_, paths_), ::testing::ExitedWithCode(0),
+                "Quit while the game runs, shutting down\\.\\.\\..*Terminating title 4E4C07B3.*"
+                "Title terminated; hard-exiting process\\.");
+}
+
 TEST_F(KivAppRuntimeTest, RuntimeGetsAudioFileRootsAndTheDeviceItsGraphicsUntilTeardown) {
     WriteDemoImage(root_ / "game" / "default.xex");
     fs::create_directories(root_ / "update" / "Media");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "fake_unpack.h"
@@ -157,6 +159,38 @@ TEST_F(SetupDialogTest, BarStaysEmptyUntilTheTotalIsKnown) {
         EXPECT_EQ(accent_in_panel() > 0, filled) << "total " << step.total;
         unpack_.Finish(false, "again");
         ASSERT_TRUE(WaitForState(*dialog_, SetupState::kFailed));
+    }
+}
+
+// An unpack that throws (a filesystem error, say) fails the screen instead of
+// ending the process from the worker thread; a new path may then start over.
+TEST_F(SetupDialogTest, ThrowingUnpackFailsAndCanStartOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"std exception", [] { throw std::runtime_error("no program folder"); },
+         "no program folder"},
+        {"other", [] { throw 7; }, setup::kUnpackFailed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int calls = 0;
+        SetupActions actions = unpack_.Actions();
+        actions.unpack = [&](const std::string&, const PackageProgress&, std::string&) -> bool {
+            if (++calls == 1) c.raise();
+            return true;
+        };
+        Make(std::move(actions));
+        dialog_->Start("/dumps/pkg");
+        ASSERT_TRUE(WaitForState(*dialog_, SetupState::kFailed));
+        EXPECT_EQ(dialog_->error(), c.error);
+        dialog_->Start("/dumps/pkg");
+        ASSERT_TRUE(WaitForState(*dialog_, SetupState::kDone));
+        EXPECT_EQ(calls, 2);
+        dialog_.reset();
     }
 }
 
