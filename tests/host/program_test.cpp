@@ -59,6 +59,21 @@ protected:
         return text;
     }
 
+    // Every `present` line (after Expand) stands in the log and no `absent` one does.
+    void ExpectLogLines(const std::string& log, const std::vector<std::string>& present,
+                        const std::vector<std::string>& absent) const {
+        for (const auto& line : present) {
+            EXPECT_NE(log.find(Expand(line)), std::string::npos)
+                << "missing '" << Expand(line) << "' in:\n"
+                << log;
+        }
+        for (const auto& line : absent) {
+            EXPECT_EQ(log.find(Expand(line)), std::string::npos)
+                << "unexpected '" << Expand(line) << "' in:\n"
+                << log;
+        }
+    }
+
     // Headless runs have no OpenGL: they go without a GPU plugin unless one is
     // given on the command line or `plugin_from_elsewhere_` lets the environment
     // or the configuration file decide. `extra_env` values may use {dir} and {root}.
@@ -229,16 +244,7 @@ TEST_F(ProgramTest, StartsAndLogsTheResolvedRoots) {
         RunResult run = Run(c.args);
         // Headless, with no game set up and none given, start-up fails.
         EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
-        for (const auto& line : c.present) {
-            EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
-                << "missing '" << Expand(line) << "' in:\n"
-                << run.log;
-        }
-        for (const auto& line : c.absent) {
-            EXPECT_EQ(run.log.find(Expand(line)), std::string::npos)
-                << "unexpected '" << Expand(line) << "' in:\n"
-                << run.log;
-        }
+        ExpectLogLines(run.log, c.present, c.absent);
     }
 }
 
@@ -277,16 +283,7 @@ TEST_F(ProgramTest, EnvironmentAndFileValuesReachTheStart) {
         EXPECT_NE(run.log.find("Failed to load GPU plugin 'nonesuch'. See log for details."),
                   std::string::npos)
             << run.log;
-        for (const auto& line : c.present) {
-            EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
-                << "missing '" << Expand(line) << "' in:\n"
-                << run.log;
-        }
-        for (const auto& line : c.absent) {
-            EXPECT_EQ(run.log.find(Expand(line)), std::string::npos)
-                << "unexpected '" << Expand(line) << "' in:\n"
-                << run.log;
-        }
+        ExpectLogLines(run.log, c.present, c.absent);
     }
 }
 
