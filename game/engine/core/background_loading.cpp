@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace game {
+
 namespace {
 
 // Written by the main thread and the loader, read by both.
@@ -12,3 +14,5 @@ std::atomic<bool> g_background_loading{false};
 void EnterBackgroundLoading() { g_background_loading.store(true); }
 void LeaveBackgroundLoading() { g_background_loading.store(false); }
 bool IsBackgroundLoading() { return g_background_loading.load(); }
+
+}  // namespace game

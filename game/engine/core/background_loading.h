@@ -3,6 +3,10 @@
 // tables take their locks only while it is set. A flag, not a counter.
 #pragma once
 
+namespace game {
+
 void EnterBackgroundLoading();
 void LeaveBackgroundLoading();
 bool IsBackgroundLoading();
+
+}  // namespace game

@@ -2,6 +2,8 @@
 
 #include "platform/xapi/kernel/thread_api.h"
 
+namespace game {
+
 namespace {
 
 bool g_millisecond_clock_ready = false;
@@ -54,3 +56,5 @@ uint32_t Clock::NowMilliseconds() {
 uint32_t Clock::ElapsedMilliseconds(uint32_t earlier) { return NowMilliseconds() - earlier; }
 
 uint32_t TickDelta(uint32_t earlier, uint32_t later) { return later - earlier; }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Performance-counter ticks per second.
 int64_t GetCounterFrequency();
 
@@ -32,3 +34,5 @@ struct Clock {
 void InitMillisecondClock();
 // later - earlier, for two readings of the millisecond clock.
 uint32_t TickDelta(uint32_t earlier, uint32_t later);
+
+}  // namespace game

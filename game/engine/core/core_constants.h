@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Thread::Start: stack size 0 asks for this many bytes; priorities are
 // clamped to [kThreadPriorityLowest, kThreadPriorityHighest].
 inline constexpr uint32_t kThreadDefaultStackBytes = 8192;
@@ -16,3 +18,5 @@ inline constexpr int32_t kLoaderPriority = 0;
 inline constexpr uint32_t kRandomMultiplier = 214013;
 inline constexpr uint32_t kRandomIncrement = 2531011;
 inline constexpr uint32_t kRandomResultMask = 0x7FFFFFFF;
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/xapi/kernel/kernel_api_constants.h"
 #include "platform/xapi/kernel/sync_api.h"
 
+namespace game {
+
 Mutex::~Mutex() {
     if (handle_ != 0) {
         xapi::CloseHandle(handle_);
@@ -38,3 +40,5 @@ bool Mutex::Unlock() {
     held_ = false;
     return xapi::ReleaseMutex(handle_);
 }
+
+}  // namespace game

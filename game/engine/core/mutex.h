@@ -8,6 +8,8 @@
 
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 class Mutex : public GameAllocated {
 public:
     Mutex() = default;
@@ -35,3 +37,5 @@ private:
     uint32_t handle_ = 0;
     bool held_ = false;
 };
+
+}  // namespace game

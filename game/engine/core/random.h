@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 struct Random {
     uint32_t seed = 0;
 
@@ -15,3 +17,5 @@ struct Random {
 // Makes writes to [start, start + size) visible to whoever reads the memory
 // directly next. Devices here are other threads, so a release fence does it.
 void FlushDataCacheRange(const void* start, uint32_t size);
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/engine/core/ref_counted.h"
 
+namespace game {
+
 int32_t RefCounted::AddRef() { return ++count_; }
 
 int32_t RefCounted::Release() {
@@ -17,3 +19,5 @@ void RefCounted::SweepMark() {
     mark_ = 0;
     if (was == 0) delete this;
 }
+
+}  // namespace game

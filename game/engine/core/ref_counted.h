@@ -10,6 +10,8 @@
 
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 class RefCounted : public GameAllocated {
 public:
     RefCounted() = default;
@@ -38,3 +40,5 @@ private:
     int32_t count_ = 1;
     int32_t mark_ = 0;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "platform/xapi/kernel/sync_api.h"
 #include "platform/xapi/kernel/thread_api.h"
 
+namespace game {
+
 namespace {
 
 // Runs the entry routine handed over as the start parameter, then ends with 0.
@@ -38,3 +40,5 @@ void Thread::Close() {
 }
 
 void Thread::Sleep(uint32_t milliseconds) { xapi::Sleep(milliseconds); }
+
+}  // namespace game

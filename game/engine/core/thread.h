@@ -8,6 +8,8 @@
 
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 class Thread : public GameAllocated {
 public:
     using Entry = void (*)();
@@ -31,3 +33,5 @@ private:
     bool started_ = false;
     uint32_t handle_ = 0;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // Added before truncating a float to an integer: halves round away from zero
 // (GetInt) or up (GetUInt).
 inline constexpr float kRoundingSingle = 0.5f;
@@ -21,3 +23,5 @@ inline constexpr uint32_t kDocumentNameSize = 256;
 // release of the tree can run out of stack).
 inline constexpr int32_t kMaxOpenBlocks = 256;
 inline constexpr int32_t kMaxIncludeDepth = 16;
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/engine/data/data_node.h"
 
+namespace game {
+
 DataNode::~DataNode() {
     parent_ = nullptr;
     Clear();
@@ -99,3 +101,5 @@ void DataNode::Merge(DataNode* destination, const DataNode* source) {
         destination->children_.push_back(child);
     }
 }
+
+}  // namespace game

@@ -18,6 +18,8 @@
 #include "game/engine/core/ref_counted.h"
 #include "game/engine/data/variant.h"
 
+namespace game {
+
 class DataNode : public RefCounted {
 public:
     using VariantMap = std::map<std::string, Variant, std::less<>>;
@@ -84,3 +86,5 @@ private:
     uint32_t block_length_ = 0;
     bool complete_ = false;
 };
+
+}  // namespace game

@@ -3,6 +3,8 @@
 #include "game/engine/data/data_node.h"
 #include "game/engine/data/data_tree.h"
 
+namespace game {
+
 DataNodeRef::DataNodeRef(const DataNodeRef& other) {
     SetNode(other.node_);
     SetDocument(other.document_);
@@ -78,3 +80,5 @@ DataNodeRef DataNodeRef::GetChildAt(uint32_t index) const {
     }
     return out;
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 class DataNode;
 class DataTree;
 
@@ -40,3 +42,5 @@ private:
     DataNode* node_ = nullptr;
     DataTree* document_ = nullptr;
 };
+
+}  // namespace game

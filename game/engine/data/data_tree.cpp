@@ -5,6 +5,8 @@
 #include "game/engine/files/file_system.h"
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 bool DataTree::Open(const char* name) {
     Close();
     if (name != nullptr) {
@@ -22,3 +24,5 @@ void DataTree::Close() {
     text_ = nullptr;
     text_size_ = 0;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/engine/core/ref_counted.h"
 #include "game/engine/data/data_constants.h"
 
+namespace game {
+
 class DataTree : public RefCounted {
 public:
     DataTree() = default;
@@ -28,3 +30,5 @@ private:
     uint32_t text_size_ = 0;
     char name_[kDocumentNameSize] = {};
 };
+
+}  // namespace game

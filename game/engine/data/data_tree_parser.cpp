@@ -9,6 +9,8 @@
 #include "game/engine/data/variant.h"
 #include "game/engine/files/resource_name.h"
 
+namespace game {
+
 namespace {
 
 bool IsBlank(int c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -295,3 +297,5 @@ bool DataTreeParser::IsUnsignedText(const char* text) {
     }
     return true;
 }
+
+}  // namespace game

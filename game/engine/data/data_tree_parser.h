@@ -20,6 +20,8 @@
 
 #include "game/engine/data/data_constants.h"
 
+namespace game {
+
 class DataNode;
 class DataNodeRef;
 class Variant;
@@ -92,3 +94,5 @@ private:
     char value_[kTokenBufferSize] = {};
     char include_[kTokenBufferSize] = {};
 };
+
+}  // namespace game

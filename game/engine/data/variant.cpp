@@ -6,6 +6,8 @@
 #include "game/engine/data/data_constants.h"
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 Variant::Variant(const Variant& other) { Copy(this, other); }
 
 Variant& Variant::operator=(const Variant& other) {
@@ -152,3 +154,5 @@ uint8_t Variant::ToBool(uint8_t default_value) const {
             return default_value;
     }
 }
+
+}  // namespace game

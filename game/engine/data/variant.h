@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+namespace game {
+
 class Variant {
 public:
     enum Tag : uint32_t {
@@ -79,3 +81,5 @@ T Variant::Get() const {
     std::memcpy(&value, payload_, sizeof(T));
     return value;
 }
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "game/engine/files/fixed_text.h"
 #include "game/engine/files/package_source.h"
 
+namespace game {
+
 struct CompressedWorkArea {
     uint8_t input[kInputBufferSize];
     uint8_t output[kOutputBufferSize];
@@ -131,3 +133,5 @@ uint32_t CompressedReader::Inflate(uint32_t stored_size, uint8_t* buffer, uint32
     FlushDataCacheRange(buffer, delivered);
     return delivered;
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/files_constants.h"
 
+namespace game {
+
 class PackageSource;
 struct CompressedWorkArea;
 
@@ -54,3 +56,5 @@ private:
 // zlib's allocation hooks: the game's allocation with the file-data tag.
 void* ZlibAlloc(void* opaque, unsigned items, unsigned size);
 void ZlibFree(void* opaque, void* address);
+
+}  // namespace game

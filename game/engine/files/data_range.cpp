@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace game {
+
 bool DataRange::Init(const void* buffer, uint32_t size) {
     if (buffer == nullptr || size == 0) {
         Clear();
@@ -55,3 +57,5 @@ bool DataRange::Align32() {
     cursor_ = begin_ + aligned;
     return true;
 }
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 class DataRange {
 public:
     enum Origin : uint32_t { kBegin = 0, kCursor = 1, kEnd = 2 };
@@ -33,3 +35,5 @@ private:
     const uint8_t* end_ = nullptr;
     const uint8_t* cursor_ = nullptr;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/engine/files/files_constants.h"
 
+namespace game {
+
 namespace {
 
 // Bounded reading of the coded data.
@@ -230,3 +232,5 @@ bool UnfilterDifferences(const uint8_t* source, uint32_t source_size, uint8_t* d
     }
     return true;
 }
+
+}  // namespace game

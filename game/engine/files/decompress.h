@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 struct CompressionHeader {
     uint32_t method = 0;
     uint32_t parameter = 0;
@@ -36,3 +38,5 @@ bool DecodeRunLength(const uint8_t* source, uint32_t source_size, uint8_t* desti
                      uint32_t capacity);
 bool UnfilterDifferences(const uint8_t* source, uint32_t source_size, uint8_t* destination,
                          uint32_t capacity);
+
+}  // namespace game

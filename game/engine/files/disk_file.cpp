@@ -6,6 +6,8 @@
 #include "game/engine/files/resource_name.h"
 #include "platform/xapi/files/file_api.h"
 
+namespace game {
+
 namespace {
 
 // folder + name into path, normalised for the platform; false when they do
@@ -89,3 +91,5 @@ DiskFile* CreateDiskFile(FileSystem* owner, const char* name) {
     }
     return file;
 }
+
+}  // namespace game

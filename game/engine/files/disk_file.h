@@ -8,6 +8,8 @@
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/files_constants.h"
 
+namespace game {
+
 class DiskFile final : public FileBase {
 public:
     explicit DiskFile(FileSystem* owner);
@@ -40,3 +42,5 @@ DiskFile* CreateDiskFile(FileSystem* owner, const char* name);
 
 const char* GetDataFolder1();
 const char* GetDataFolder2();
+
+}  // namespace game

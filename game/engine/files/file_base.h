@@ -8,6 +8,8 @@
 
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 class FileSystem;
 
 class FileBase : public GameAllocated {
@@ -31,3 +33,5 @@ public:
 private:
     FileSystem* owner_;
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "game/engine/files/resource_name.h"
 #include "platform/xapi/files/file_api.h"
 
+namespace game {
+
 static_assert(FileSearch::kNoSearch == xapi::kInvalidHandleValue);
 
 namespace {
@@ -67,3 +69,5 @@ void FileSearch::Close() {
         handle_ = xapi::kInvalidHandleValue;
     }
 }
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/engine/files/files_constants.h"
 
+namespace game {
+
 struct FileSearchEntry {
     char name[kFileNameLength] = {};
     uint8_t directory = 0;
@@ -35,3 +37,5 @@ private:
     bool first_call_ = false;
     char pattern_[kFileNameLength] = {};
 };
+
+}  // namespace game

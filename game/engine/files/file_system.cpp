@@ -10,6 +10,8 @@
 #include "game/engine/memory/allocator.h"
 #include "game/engine/memory/strided_array.h"
 
+namespace game {
+
 namespace {
 
 FileSystem* g_file_system = nullptr;
@@ -170,3 +172,5 @@ void FileSystem::Update(float seconds) {
         NotifySecondFinished();
     }
 }
+
+}  // namespace game

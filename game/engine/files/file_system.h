@@ -16,6 +16,8 @@
 #include "game/engine/memory/game_alloc.h"
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 class FileBase;
 class Mutex;
 class PackageSource;
@@ -94,3 +96,5 @@ private:
     SaveCallback on_second_finished_ = nullptr;
     float activity_timer_ = 0.0f;
 };
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 // ---- Data folders and package files ----
 // Loose files are looked up in the first folder, then the second; packages of
 // the second folder are mounted after (and so override) those of the first.
@@ -46,3 +48,5 @@ inline constexpr uint32_t kMethodLz = 1;
 inline constexpr uint32_t kMethodHuffman = 2;
 inline constexpr uint32_t kMethodRunLength = 3;
 inline constexpr uint32_t kMethodDifference = 8;
+
+}  // namespace game

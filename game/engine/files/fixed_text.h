@@ -5,9 +5,13 @@
 #include <cstddef>
 #include <cstring>
 
+namespace game {
+
 inline void CopyFixedText(char* destination, size_t capacity, const char* source) {
     if (capacity == 0) return;
     size_t length = source ? strnlen(source, capacity - 1) : 0;
     if (length != 0) std::memcpy(destination, source, length);
     destination[length] = '\0';
 }
+
+}  // namespace game

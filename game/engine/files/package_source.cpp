@@ -8,6 +8,8 @@
 #include "game/engine/files/fixed_text.h"
 #include "game/engine/files/resource_name.h"
 
+namespace game {
+
 namespace {
 
 uint32_t ReadBigEndian(const uint8_t* bytes) {
@@ -112,3 +114,5 @@ FileBase* PackageSource::OpenFile(const char* name) {
     }
     return reader;
 }
+
+}  // namespace game

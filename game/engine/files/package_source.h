@@ -12,6 +12,8 @@
 #include "game/engine/files/files_constants.h"
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 class DiskFile;
 class FileBase;
 class FileSystem;
@@ -63,3 +65,5 @@ private:
     std::map<std::string, int32_t> index_;
     DiskFile* file_ = nullptr;
 };
+
+}  // namespace game

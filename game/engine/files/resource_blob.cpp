@@ -5,6 +5,8 @@
 #include "game/engine/files/resource_constants.h"
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 namespace {
 
 uint32_t Word(const uint8_t* header, uint32_t index) {
@@ -89,3 +91,5 @@ void ResourceBlob::Destroy() {
 }
 
 DataRange* ResourceBlob::GetRange() { return range_.valid() ? &range_ : nullptr; }
+
+}  // namespace game

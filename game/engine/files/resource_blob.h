@@ -11,6 +11,8 @@
 #include "game/engine/core/ref_counted.h"
 #include "game/engine/files/data_range.h"
 
+namespace game {
+
 class FileBase;
 
 class ResourceBlob : public RefCounted {
@@ -52,3 +54,5 @@ private:
     DataRange range_;
     uint32_t header_value_ = 0;
 };
+
+}  // namespace game

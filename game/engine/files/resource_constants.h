@@ -7,6 +7,8 @@
 
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 inline constexpr uint32_t kBlobMagic = 0x43525352;  // bytes 43 52 53 52
 inline constexpr uint32_t kBlobHeaderSize = 32;
 inline constexpr uint32_t kBlobBodyAlignment = 32;
@@ -26,3 +28,5 @@ inline constexpr std::array<MemoryTag, kResourceTypeCount> kBlobMemoryTags = {
     kMemoryTagResource, kMemoryTagResource, kMemoryTagResource, kMemoryTagResource,
     kMemoryTagResource, kMemoryTagResource,
 };
+
+}  // namespace game

@@ -1,5 +1,7 @@
 #include "game/engine/files/resource_name.h"
 
+namespace game {
+
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -35,3 +37,5 @@ void NormalizePlatformPath(char* text, int32_t size) {
     }
     text[i] = '\0';
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 void NormalizeResourceName(const std::string& source, std::string& destination);
 // Writes at most size - 1 characters and a terminator (no limit when size is
 // negative); nothing for a null destination or a size of 0; an empty string
@@ -14,3 +16,5 @@ char* NormalizeResourceNameCopy(const char* source, char* destination, int32_t s
 // In place over the first size - 1 characters at most (no limit when size is
 // negative), then a terminator after the last one converted.
 void NormalizePlatformPath(char* text, int32_t size);
+
+}  // namespace game

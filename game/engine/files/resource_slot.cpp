@@ -1,5 +1,7 @@
 #include "game/engine/files/resource_slot.h"
 
+namespace game {
+
 ResourceSlot::~ResourceSlot() { ResourceSlot::ReleaseSlot(); }
 
 bool ResourceSlot::Assign(int32_t id) {
@@ -17,3 +19,5 @@ void ResourceSlot::ReleaseSlot() {
     }
     bound_ = false;
 }
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 #include "game/engine/core/ref_counted.h"
 
+namespace game {
+
 // What a slot needs of a resource table; the renderer's tables implement it.
 class ResourceTable {
 public:
@@ -40,3 +42,5 @@ private:
     ResourceTable* owner_;
     int32_t id_ = -1;
 };
+
+}  // namespace game

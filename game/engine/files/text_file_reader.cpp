@@ -3,6 +3,8 @@
 #include "game/engine/files/file_system.h"
 #include "game/engine/memory/game_alloc.h"
 
+namespace game {
+
 namespace {
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
@@ -66,3 +68,5 @@ bool TextFileReader::ReadLine(std::u16string& out) {
     }
     return IsAtEnd();
 }
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace game {
+
 class TextFileReader {
 public:
     TextFileReader() = default;
@@ -32,3 +34,5 @@ private:
     uint32_t unit_size_ = 0;
     uint32_t position_ = 0;
 };
+
+}  // namespace game

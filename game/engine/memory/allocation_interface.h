@@ -7,6 +7,8 @@
 
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 class AllocationInterface {
 public:
     // size 0 and failures give null.
@@ -20,3 +22,5 @@ public:
 protected:
     ~AllocationInterface() = default;
 };
+
+}  // namespace game

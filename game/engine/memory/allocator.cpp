@@ -11,6 +11,8 @@
 #include "game/engine/memory/sub_heap.h"
 #include "platform/xapi/memory/physical_memory.h"
 
+namespace game {
+
 namespace {
 
 Allocator* g_allocator = nullptr;
@@ -180,3 +182,5 @@ void Allocator::SaveRegionImage(void* destination, uint32_t length) const {
 void Allocator::RestoreRegionImage(const void* source, uint32_t length) {
     region_->Restore(source, length);
 }
+
+}  // namespace game

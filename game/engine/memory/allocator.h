@@ -15,6 +15,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 class Mutex;
 class StridedArray;
 class SubHeap;
@@ -71,3 +73,5 @@ private:
     SubHeap* region_ = nullptr;
     Mutex* lock_ = nullptr;
 };
+
+}  // namespace game

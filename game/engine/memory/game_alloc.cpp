@@ -5,6 +5,8 @@
 #include "game/engine/memory/allocator.h"
 #include "game/engine/memory/game_heap_state.h"
 
+namespace game {
+
 void* GameNew(uint32_t size) { return GameAlloc(size, kMemoryTagDefault); }
 
 void GameDelete(void* block) { GameFree(block); }
@@ -32,3 +34,5 @@ void* GameCalloc(uint32_t count, uint32_t size) {
     if (block != nullptr) std::memset(block, 0, static_cast<size_t>(bytes));
     return block;
 }
+
+}  // namespace game

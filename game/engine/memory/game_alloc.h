@@ -18,6 +18,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 void* GameNew(uint32_t size);
 void GameDelete(void* block);
 void* GameAlloc(uint32_t size, MemoryTag tag);
@@ -72,3 +74,5 @@ void GameDeleteObject(T* object) {
     object->~T();
     GameFree(block);
 }
+
+}  // namespace game

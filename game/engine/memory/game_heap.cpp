@@ -13,6 +13,8 @@
 
 #include "game/engine/memory/memory_constants.h"
 
+namespace game {
+
 struct GameHeap::Block {
     Block* prevPhysical;
     uintptr_t sizeWord;
@@ -314,3 +316,5 @@ bool GameHeap::CheckConsistency() const {
     }
     return listed == free_blocks;
 }
+
+}  // namespace game

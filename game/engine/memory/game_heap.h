@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 class GameHeap {
 public:
     // walker (payload, payload size, used, user) for every block in address order.
@@ -48,3 +50,5 @@ private:
     Control* control();
     const Control* control() const;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "platform/xapi/memory/physical_memory.h"
 
+namespace game {
+
 namespace {
 
 GameHeapState g_state;
@@ -84,3 +86,5 @@ void* GameHeapAdapter::Realloc(void* block, uint32_t size, MemoryTag) {
 void GameHeapAdapter::Free(void* block) { GameHeapFree(block); }
 
 GameHeapAdapter& GetGameHeapAdapter() { return g_adapter; }
+
+}  // namespace game

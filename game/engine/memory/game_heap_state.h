@@ -10,6 +10,8 @@
 
 #include "game/engine/memory/allocation_interface.h"
 
+namespace game {
+
 class GameHeap;
 
 struct GameHeapState {
@@ -51,3 +53,5 @@ public:
 };
 
 GameHeapAdapter& GetGameHeapAdapter();
+
+}  // namespace game

@@ -13,6 +13,8 @@
 
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 // ---- Game heap ----
 inline constexpr uint32_t kGameHeapBytes = 0x2800000;  // 40 MiB physical block
 inline constexpr uint32_t kGameHeapAttributes = 0x8002;
@@ -65,3 +67,5 @@ inline constexpr MemoryTag kPoolTagA = kMemoryTagDefault;
 inline constexpr MemoryTag kPoolTagB = kMemoryTagContainer;
 
 inline constexpr uint32_t kSnapshotRegionBytes = 0x30C000;
+
+}  // namespace game

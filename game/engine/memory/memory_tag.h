@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace game {
+
 using MemoryTag = uint32_t;
 
 // The tags the game's code uses, named by what they hold.
@@ -20,3 +22,5 @@ inline constexpr MemoryTag kMemoryTagResource = 20;    // engine registries and 
 inline constexpr MemoryTag kMemoryTagUi = 21;          // UI elements and the UI manager
 
 inline constexpr uint32_t kMemoryTagCount = 22;
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace game {
+
 struct StridedArray::Links {
     uint8_t* next;  // toward the tail
     uint8_t* prev;  // toward the head
@@ -147,3 +149,5 @@ void StridedArray::Compact() {
         LowerTop();
     }
 }
+
+}  // namespace game

@@ -14,6 +14,8 @@
 #include "game/engine/memory/allocation_interface.h"
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 class StridedArray {
 public:
     // Bytes of links a free element keeps (next, previous).
@@ -74,3 +76,5 @@ private:
     bool preserving_ = false;
     uint32_t link_offset_ = 0;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include "game/engine/memory/game_heap.h"
 #include "game/engine/memory/memory_tag.h"
 
+namespace game {
+
 namespace {
 
 // Nothing reads these; they are kept for a debugger.
@@ -95,3 +97,5 @@ void SubHeap::Restore(const void* source, uint32_t byte_count) {
 void SubHeap::Snapshot(void* destination, uint32_t byte_count) const {
     std::memcpy(destination, region_, byte_count < capacity_ ? byte_count : capacity_);
 }
+
+}  // namespace game

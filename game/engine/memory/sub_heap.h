@@ -8,6 +8,8 @@
 
 #include "game/engine/memory/allocation_interface.h"
 
+namespace game {
+
 class GameHeap;
 
 class SubHeap {
@@ -53,3 +55,5 @@ private:
     void* region_ = nullptr;
     GameHeap* pool_ = nullptr;
 };
+
+}  // namespace game

@@ -5,6 +5,8 @@
 
 #include "game/engine/memory/allocator.h"
 
+namespace game {
+
 namespace {
 
 ScriptHost* g_script_host = nullptr;
@@ -53,3 +55,5 @@ void ScriptHost::Close() {
     }
     open_ = false;
 }
+
+}  // namespace game

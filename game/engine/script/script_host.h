@@ -11,6 +11,8 @@
 
 struct lua_State;
 
+namespace game {
+
 class ScriptHost : public GameAllocated {
 public:
     // The singleton; null when there is none.
@@ -40,3 +42,5 @@ private:
 // The allocation function handed to Lua: new size 0 frees and gives null;
 // anything else is the Allocator's Realloc under the script tag.
 void* ScriptAlloc(void* user_data, void* block, size_t old_size, size_t new_size);
+
+}  // namespace game

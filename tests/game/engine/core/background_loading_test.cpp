@@ -4,6 +4,8 @@
 
 #include <thread>
 
+namespace game {
+
 namespace {
 
 TEST(BackgroundLoadingTest, IsAFlagNotACounter) {
@@ -18,3 +20,5 @@ TEST(BackgroundLoadingTest, IsAFlagNotACounter) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -4,6 +4,8 @@
 
 #include "game/engine/core/thread.h"
 
+namespace game {
+
 namespace {
 
 TEST(ClockTest, TicksMeasureTheIntervalAndRepeatIt) {
@@ -37,3 +39,5 @@ TEST(ClockTest, MillisecondClockReadsZeroUntilInitialised) {
 }
 
 }  // namespace
+
+}  // namespace game

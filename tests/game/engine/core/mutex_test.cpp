@@ -6,6 +6,8 @@
 
 #include "game/engine/memory/game_heap_state.h"
 
+namespace game {
+
 namespace {
 
 class MutexTest : public ::testing::Test {
@@ -55,3 +57,5 @@ TEST_F(MutexTest, AFailedWaitIsNotAHeldLock) {
 }
 
 }  // namespace
+
+}  // namespace game

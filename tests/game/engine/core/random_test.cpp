@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace game {
+
 namespace {
 
 TEST(RandomTest, FollowsTheGamesSequence) {
@@ -17,3 +19,5 @@ TEST(RandomTest, FollowsTheGamesSequence) {
 }
 
 }  // namespace
+
+}  // namespace game

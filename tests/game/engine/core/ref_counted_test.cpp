@@ -5,6 +5,8 @@
 #include "game/engine/memory/allocator.h"
 #include "game/engine/memory/game_heap_state.h"
 
+namespace game {
+
 namespace {
 
 class Probe : public RefCounted {
@@ -70,3 +72,5 @@ TEST_F(RefCountedTest, SweepDestroysUnmarkedWhateverTheCount) {
 }
 
 }  // namespace
+
+}  // namespace game

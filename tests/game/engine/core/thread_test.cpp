@@ -7,6 +7,8 @@
 #include "platform/xapi/kernel/sync_api.h"
 #include "platform/xapi/kernel/thread_api.h"
 
+namespace game {
+
 namespace {
 
 std::atomic<int> g_runs{0};
@@ -59,3 +61,5 @@ TEST(ThreadTest, StartingAgainClosesTheFirstHandleButNotItsThread) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -11,6 +11,8 @@
 #include "tests/game/engine/data/tree_dump.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 struct DocumentCase {
@@ -204,3 +206,5 @@ TEST(DataTreeParserTest, AnEmptyBlockKeepsAnEmptySpan) {
 }
 
 }  // namespace
+
+}  // namespace game

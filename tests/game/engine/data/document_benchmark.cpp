@@ -14,6 +14,8 @@
 #include "tests/game/engine/files/package_writer.h"
 #include "tests/support/temp_folder.h"
 
+namespace game {
+
 namespace {
 
 constexpr const char* kDocumentName = "bench/level.txt";
@@ -91,3 +93,5 @@ BENCHMARK(BM_LoadDataTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDocumentText)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace game

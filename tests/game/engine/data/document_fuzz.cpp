@@ -6,6 +6,8 @@
 #include "game/engine/data/data_tree_parser.h"
 #include "tests/game/engine/files/game_memory.h"
 
+using namespace game;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static GameMemory memory;
     if (!memory.ready() || size > UINT32_MAX) return 0;

@@ -8,6 +8,8 @@
 
 #include "game/engine/data/data_node.h"
 
+namespace game {
+
 inline std::string DumpTree(const DataNode* node) {
     if (node == nullptr) return "null";
     std::string out = "{";
@@ -44,3 +46,5 @@ inline std::string DumpTree(const DataNode* node) {
     out += node->complete() ? "}" : "}~";
     return out;
 }
+
+}  // namespace game

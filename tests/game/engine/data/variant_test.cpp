@@ -8,6 +8,8 @@
 
 #include "tests/game/engine/files/game_memory.h"
 
+namespace game {
+
 namespace {
 
 Variant Make(void (*set)(Variant&)) {
@@ -97,3 +99,5 @@ TEST(VariantTest, CopiesOwnTheirStrings) {
 }
 
 }  // namespace
+
+}  // namespace game

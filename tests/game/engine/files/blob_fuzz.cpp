@@ -11,6 +11,8 @@
 #include "game/engine/files/resource_blob.h"
 #include "tests/game/engine/files/game_memory.h"
 
+using namespace game;
+
 namespace {
 
 constexpr uint64_t kMaxDecoded = 1 << 22;

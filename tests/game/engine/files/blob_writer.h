@@ -7,6 +7,8 @@
 #include "game/engine/files/resource_constants.h"
 #include "tests/game/engine/files/package_writer.h"
 
+namespace game {
+
 struct BlobHeader {
     uint32_t magic = kBlobMagic;
     uint32_t type = 3;                  // whose type words are written
@@ -30,3 +32,5 @@ inline std::string BuildBlob(uint32_t type, const std::string& body) {
     header.type = type;
     return BuildBlob(header, body);
 }
+
+}  // namespace game

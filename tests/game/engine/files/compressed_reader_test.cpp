@@ -8,6 +8,8 @@
 #include "game/engine/files/file_system.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 // Bytes that do not repeat quickly, so that a misplaced chunk shows.
@@ -126,3 +128,5 @@ TEST_F(CompressedReaderTest, TheWorkAreaIsLentToOneReaderAtATime) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 namespace {
 
 TEST(DataRangeTest, ReadCopiesOnlyWhatIsLeft) {
@@ -69,3 +71,5 @@ TEST(DataRangeTest, SeekAndAlignStayInsideTheRange) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -102,3 +104,5 @@ TEST(DecompressTest, RefusesDataThatPointsOutsideItself) {
 }
 
 }  // namespace
+
+}  // namespace game

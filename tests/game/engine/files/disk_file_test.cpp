@@ -7,6 +7,8 @@
 #include "game/engine/files/file_search.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 class DiskFileTest : public FileSystemFixture {};
@@ -81,3 +83,5 @@ TEST_F(DiskFileTest, SearchPicksFilesWithTheExtension) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -15,6 +15,8 @@
 #include "tests/game/engine/files/package_writer.h"
 #include "tests/support/temp_folder.h"
 
+namespace game {
+
 class FileSystemFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,3 +57,5 @@ protected:
     test_support::TempFolder game_;
     test_support::TempFolder update_;
 };
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "game/engine/memory/allocator.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 class FileSystemTest : public FileSystemFixture {};
@@ -198,3 +200,5 @@ TEST_F(FileSystemTest, SaveActivityDrivesTheIndicatorCallbacks) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/engine/memory/game_heap.h"
 #include "game/engine/memory/game_heap_state.h"
 
+namespace game {
+
 class GameMemory {
 public:
     GameMemory() { ready_ = CreateGameHeap() && Allocator::Create(); }
@@ -33,3 +35,5 @@ public:
 private:
     bool ready_ = false;
 };
+
+}  // namespace game

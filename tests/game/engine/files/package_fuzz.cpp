@@ -13,6 +13,8 @@
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/support/temp_folder.h"
 
+using namespace game;
+
 namespace {
 
 constexpr uint32_t kMaxEntries = 32;

@@ -14,6 +14,8 @@
 
 #include "game/engine/files/files_constants.h"
 
+namespace game {
+
 struct PackageWriterEntry {
     PackageWriterEntry(std::string entry_name, std::string entry_data,
                        uint32_t entry_method = kMethodStored,
@@ -78,3 +80,5 @@ inline std::string BuildPackage(const std::vector<PackageWriterEntry>& entries,
     }
     return out + directory;
 }
+
+}  // namespace game

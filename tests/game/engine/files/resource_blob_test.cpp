@@ -9,6 +9,8 @@
 #include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 constexpr uint32_t kTestType = 3;
@@ -105,3 +107,5 @@ TEST_F(ResourceBlobTest, SetStorageHandsTheBufferToTheBlob) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+namespace game {
+
 namespace {
 
 TEST(ResourceNameTest, NormalisesCaseAndSeparators) {
@@ -37,3 +39,5 @@ TEST(ResourceNameTest, NormalisesCaseAndSeparators) {
 }
 
 }  // namespace
+
+}  // namespace game

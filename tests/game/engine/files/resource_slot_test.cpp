@@ -6,6 +6,8 @@
 
 #include "tests/game/engine/files/game_memory.h"
 
+namespace game {
+
 namespace {
 
 class CountingTable : public ResourceTable {
@@ -50,3 +52,5 @@ TEST(ResourceSlotTest, HoldsOneReferenceAndGivesItBackOnce) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "tests/game/engine/files/file_system_fixture.h"
 
+namespace game {
+
 namespace {
 
 class TextFileReaderTest : public FileSystemFixture {};
@@ -63,3 +65,5 @@ TEST_F(TextFileReaderTest, ReadsLinesOfLittleEndianUtf16) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -16,6 +16,8 @@
 #include "game/engine/memory/sub_heap.h"
 #include "platform/xapi/memory/physical_memory.h"
 
+namespace game {
+
 namespace {
 
 // The heap and the allocator for one test, torn down in the game's order.
@@ -259,3 +261,5 @@ TEST(AllocatorLifeTest, CreateFailsWithoutRoomAndDestroyIsRepeatable) {
 }
 
 }  // namespace
+
+}  // namespace game

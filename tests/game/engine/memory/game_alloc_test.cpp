@@ -10,6 +10,8 @@
 #include "game/engine/memory/strided_array.h"
 #include "game/engine/memory/sub_heap.h"
 
+namespace game {
+
 namespace {
 
 class GameAllocTest : public ::testing::Test {
@@ -115,3 +117,5 @@ TEST_F(GameAllocTest, FailedAllocationGivesANullObject) {
 }
 
 }  // namespace
+
+}  // namespace game

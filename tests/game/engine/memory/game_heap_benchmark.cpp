@@ -12,6 +12,8 @@
 #include "game/engine/memory/game_heap_state.h"
 #include "tests/game/engine/memory/memory_test_constants.h"
 
+namespace game {
+
 namespace {
 
 struct Operation {
@@ -73,3 +75,5 @@ BENCHMARK(BM_GameHeapAllocFree)->Arg(512)->Arg(65536);
 BENCHMARK(BM_MallocFree)->Arg(512)->Arg(65536);
 
 }  // namespace
+
+}  // namespace game

@@ -8,6 +8,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "platform/xapi/memory/physical_memory.h"
 
+namespace game {
+
 namespace {
 
 class GameHeapStateTest : public ::testing::Test {
@@ -99,3 +101,5 @@ TEST(EngineRunningTest, SetAndClear) {
 }
 
 }  // namespace
+
+}  // namespace game

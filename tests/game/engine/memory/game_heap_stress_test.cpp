@@ -13,6 +13,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "tests/game/engine/memory/memory_test_constants.h"
 
+namespace game {
+
 namespace {
 
 struct Live {
@@ -141,3 +143,5 @@ TEST_P(GameHeapStressTest, RandomAllocateGrowFree) {
 INSTANTIATE_TEST_SUITE_P(Seeds, GameHeapStressTest, ::testing::ValuesIn(kStressSeeds));
 
 }  // namespace
+
+}  // namespace game

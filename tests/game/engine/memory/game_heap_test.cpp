@@ -9,6 +9,8 @@
 
 #include "game/engine/memory/memory_constants.h"
 
+namespace game {
+
 namespace {
 
 struct WalkedBlock {
@@ -218,3 +220,5 @@ TEST(GameHeapTest, CheckConsistencyNoticesACorruptSizeWord) {
 }
 
 }  // namespace
+
+}  // namespace game

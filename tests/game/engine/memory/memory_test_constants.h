@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace game {
+
 inline constexpr std::array<uint32_t, 3> kStressSeeds = {0x5EED0001, 0x5EED0002, 0x5EED0003};
 inline constexpr int kStressRounds = 20;
 inline constexpr int kStressOperationsPerRound = 300;
@@ -14,3 +16,5 @@ inline constexpr uint32_t kStressLargestBlock = 4u << 20;
 inline constexpr uint32_t kBenchmarkSeed = 0xBE4C0001;
 inline constexpr int kBenchmarkOperations = 1 << 16;
 inline constexpr int kBenchmarkLiveSlots = 1024;
+
+}  // namespace game

@@ -7,6 +7,8 @@
 
 #include "game/engine/memory/allocation_interface.h"
 
+namespace game {
+
 class RecordingOwner : public AllocationInterface {
 public:
     ~RecordingOwner() {
@@ -33,3 +35,5 @@ public:
 private:
     std::set<void*> live_;
 };
+
+}  // namespace game

@@ -8,6 +8,8 @@
 
 #include "tests/game/engine/memory/recording_owner.h"
 
+namespace game {
+
 namespace {
 
 constexpr uint32_t kElement = 24;
@@ -158,3 +160,5 @@ TEST_F(StridedArrayTest, ReleaseReturnsStorageAndFreeAtFrees) {
 }
 
 }  // namespace
+
+}  // namespace game

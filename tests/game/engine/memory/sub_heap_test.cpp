@@ -9,6 +9,8 @@
 #include "game/engine/memory/memory_constants.h"
 #include "tests/game/engine/memory/recording_owner.h"
 
+namespace game {
+
 namespace {
 
 constexpr uint32_t kRegion = 1 << 16;
@@ -99,3 +101,5 @@ TEST_F(SubHeapTest, RecordsTheLargestRequestEvenWhenItFails) {
 }
 
 }  // namespace
+
+}  // namespace game

@@ -6,6 +6,8 @@
 
 #include "tests/game/engine/files/game_memory.h"
 
+namespace game {
+
 namespace {
 
 TEST(ScriptHostTest, OneStateLivesOnTheGameAllocatorAndGivesEverythingBack) {
@@ -55,3 +57,5 @@ TEST(ScriptHostTest, TheAllocationFunctionFreesOnlyForSizeZero) {
 }
 
 }  // namespace
+
+}  // namespace game
