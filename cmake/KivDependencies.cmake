@@ -16,6 +16,8 @@ pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 if(KIV_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The layering check (tools/layering) runs as a test.
+  find_package(Python3 3.11 REQUIRED COMPONENTS Interpreter)
 endif()
 if(KIV_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)
