@@ -1,14 +1,14 @@
 #include "host/fps_overlay.h"
 
 #include "host/fps_overlay_constants.h"
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 #include "host/program_flags.h"
 
 namespace wobblecrest {
 
 void FpsOverlay::OnDraw(ImGuiIO& /*io*/) {
     if (!FLAGS_show_fps) return;
-    kiv::ui::FrameStats stats = GetFrameStats();
+    kiv::ui::FrameStats stats = kiv::ui::GetFrameStats();
     ImGui::SetNextWindowPos(ImVec2(constants::kFpsOverlayX, constants::kFpsOverlayY), 0,
                             ImVec2(0.0f, 0.0f));
     ImGui::SetNextWindowBgAlpha(constants::kFpsOverlayBackgroundAlpha);

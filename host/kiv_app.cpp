@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "host/host_constants.h"
-#include "platform/d3d/device.h"
+#include "platform/d3d/device_wiring.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/key_binds.h"
 

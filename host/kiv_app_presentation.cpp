@@ -9,7 +9,7 @@
 #include "host/kiv_app.h"
 #include "host/parse_flag_int.h"
 #include "host/program_flags.h"
-#include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "runtime/audio/sdl_audio_system.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/cvar/cvar.h"

@@ -7,7 +7,7 @@
 #include "host/entry_module_path.h"
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
-#include "platform/d3d/device.h"
+#include "platform/d3d/device_wiring.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/input/input_system.h"
 #include "runtime/ui/message_box.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 
 bool FLAGS_prepare = false;
 std::string FLAGS_game;
@@ -92,7 +92,7 @@ const bool kShowFpsRegistered = [] {
     Register(
         BoolEntry("show_fps", &FLAGS_show_fps, "Show the frame counter in the top-left corner"),
         registered_show_fps);
-    StartFrameCounterClock();
+    kiv::ui::StartFrameCounterClock();
     return true;
 }();
 

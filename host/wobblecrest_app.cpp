@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 #include "host/host_constants.h"
 #include "host/launcher/launcher_mode.h"
 #include "host/package/game_folder.h"
@@ -32,7 +32,7 @@ WobblecrestApp::~WobblecrestApp() {
 void WobblecrestApp::OnCreateDialogs(kiv::ui::ImGuiDrawer* imgui_drawer) {
     fps_overlay_.reset();
     fps_overlay_ = std::make_unique<FpsOverlay>(imgui_drawer);
-    SetFrameStatsProvider([] { return GetFrameStats(); });
+    SetFrameStatsProvider([] { return kiv::ui::GetFrameStats(); });
     kiv::ui::RegisterBind("bind_toggle_window", "Escape", "Switch between fullscreen and windowed",
                           [this] {
                               if (window_) window_->SetFullscreen(!window_->IsFullscreen());

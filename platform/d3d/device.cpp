@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 
+#include "platform/d3d/device_wiring.h"
 #include "platform/d3d/gl_renderer.h"
 #include "platform/d3d/render_state.h"
 #include "platform/d3d/swap.h"

@@ -1,11 +1,6 @@
-// The graphics device: creation from presentation parameters, release, the
-// frame (clear, present, resolve) and the registration that connects it to
-// the runtime's graphics system.
-//
-// Registration: the host, once it has the runtime's graphics system (or none,
-// for `--gpu_plugin=` empty), calls SetGraphicsSystem before the game creates
-// its device, and SetGraphicsSystem(nullptr) after the game thread has ended
-// and before the graphics system goes away. Without a graphics system, or when
+// The graphics device: creation from presentation parameters, release and the
+// frame (clear, present, resolve). The host connects it to the runtime's
+// graphics system through device_wiring.h. Without a graphics system, or when
 // its guest output has no context, the device keeps every state and draws
 // nothing: each call succeeds, so the game runs headless.
 //
@@ -79,8 +74,6 @@ struct D3DDevice {
     // setter calls it before it changes a value that a draw reads.
     void BeforeStateChange();
 };
-
-void SetGraphicsSystem(kiv::gpu::GraphicsSystem* graphics);
 
 // The device made last and not yet released (the one the swap routine shows).
 D3DDevice* ActiveDevice();

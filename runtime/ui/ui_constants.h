@@ -24,4 +24,9 @@ inline constexpr std::string_view kBacktickKeyName = "Backtick";
 // Environment variable that turns message boxes into log lines ("1").
 inline constexpr const char* kNoMessageBoxEnv = "KIV_NO_MESSAGE_BOX";
 
+// The frame statistics are recomputed at most this often, so that they stay readable.
+inline constexpr double kFrameStatsIntervalSeconds = 0.5;
+inline constexpr double kNanosecondsPerSecond = 1e9;
+inline constexpr double kMillisecondsPerSecond = 1000.0;
+
 }  // namespace kiv::ui::constants

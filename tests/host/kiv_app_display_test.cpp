@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 #include "host/package/game_folder.h"
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
@@ -235,7 +235,7 @@ TEST_F(KivAppDisplayTest, EscapeSwitchesBetweenFullscreenAndWindowed) {
 TEST_F(KivAppDisplayTest, FrameCounterShowsAtTheTopLeftOnlyWithShowFps) {
     // x/y box around the counter's place (12, 12) and what lies below it.
     const uint32_t kBox[] = {0, 0, 320, 48};
-    ResetFrameCounterForTesting(nullptr);
+    kiv::ui::ResetFrameCounterForTesting(nullptr);
     Screenshot hidden = Paint("fps_hidden");
     EXPECT_TRUE(hidden.IsBlack(kBox[0], kBox[1], kBox[2], kBox[3]));
 
@@ -248,14 +248,14 @@ TEST_F(KivAppDisplayTest, FrameCounterShowsAtTheTopLeftOnlyWithShowFps) {
 
     // 30 frames in half a second: "60 FPS  16.7 ms", a wider line.
     int64_t now = 0;
-    ResetFrameCounterForTesting([&now] { return now; });
+    kiv::ui::ResetFrameCounterForTesting([&now] { return now; });
     for (int frame = 1; frame <= 30; ++frame) {
         now = frame * 500'000'000LL / 30;
-        CountFrame();
+        kiv::ui::CountFrame();
     }
     Screenshot counting = Paint("fps_counting");
     EXPECT_GT(RightmostLight(counting, kBox[0], kBox[1], kBox[2], kBox[3]), idle_right + 40);
-    ResetFrameCounterForTesting(nullptr);
+    kiv::ui::ResetFrameCounterForTesting(nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 
 #include "host/kiv_app.h"
 #include "platform/d3d/device.h"
+#include "platform/d3d/device_wiring.h"
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "project/generated/default/image_info.h"
 #include "runtime/audio/audio_system.h"
 #include "runtime/logging/log_capture_sink.h"

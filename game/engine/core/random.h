@@ -14,8 +14,4 @@ struct Random {
     uint32_t Next();
 };
 
-// Makes writes to [start, start + size) visible to whoever reads the memory
-// directly next. Devices here are other threads, so a release fence does it.
-void FlushDataCacheRange(const void* start, uint32_t size);
-
 }  // namespace game

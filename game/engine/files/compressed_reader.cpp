@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/engine/core/random.h"
+#include "game/engine/core/data_cache.h"
 #include "game/engine/files/disk_file.h"
 #include "game/engine/files/file_system.h"
 #include "game/engine/files/fixed_text.h"

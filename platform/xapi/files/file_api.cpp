@@ -1,5 +1,6 @@
 // Open, read, size, seek and close of game files over standard C streams.
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 
 #include <cstdio>
 #include <system_error>

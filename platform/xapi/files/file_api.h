@@ -10,27 +10,17 @@
 //
 // Handles are 32-bit numbers of this layer's own table; kInvalidHandleValue
 // means failure. All calls are safe from any thread; one handle is used by one
-// thread at a time.
+// thread at a time. The host maps the devices' folders through
+// file_api_wiring.h.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string_view>
 
 #include "platform/xapi/files/file_api_constants.h"
 
 namespace xapi {
 
 using Handle = uint32_t;
-
-// Roots of the two devices; an empty path unmaps the device.
-void SetGameFolder(const std::filesystem::path& folder);
-void SetUpdateFolder(const std::filesystem::path& folder);
-
-// The host path a game path stands for, or nothing when it is refused.
-// Components that exist under another case resolve to the name on disk.
-std::optional<std::filesystem::path> ResolveGamePath(std::string_view game_path);
 
 // Opens an existing regular file for reading. Any other access or disposition
 // is refused. share is accepted and not needed here (files are never written).

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "platform/xapi/files/handle_table.h"
 
 namespace xapi {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "platform/xapi/files/game_path_internal.h"
 
 namespace xapi {

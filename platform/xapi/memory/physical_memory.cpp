@@ -1,14 +1,13 @@
-// Physical memory over mmap. Over-maps by the alignment and trims the ends so
-// that any power-of-two alignment can be honoured.
+// Physical memory over the runtime's page mapping, which honours any
+// power-of-two alignment.
 #include "platform/xapi/memory/physical_memory.h"
-
-#include <sys/mman.h>
 
 #include <cstddef>
 #include <map>
 #include <mutex>
 
 #include "platform/xapi/memory/memory_constants.h"
+#include "runtime/memory/page_mapping.h"
 
 namespace xapi {
 namespace {
@@ -27,17 +26,19 @@ std::map<uintptr_t, Mapping>& Registry() {
     return registry;
 }
 
-bool ProtectionFor(uint32_t protect, int* prot) {
+using kiv::memory::PageAccess;
+
+bool AccessFor(uint32_t protect, PageAccess* access) {
     constexpr uint32_t kModifiers = kXPhysNoCache | kXPhysWriteCombine | kXPhysLargePages;
     switch (protect & ~kModifiers) {
         case kXPhysNoAccess:
-            *prot = PROT_NONE;
+            *access = PageAccess::kNone;
             return true;
         case kXPhysReadOnly:
-            *prot = PROT_READ;
+            *access = PageAccess::kRead;
             return true;
         case kXPhysReadWrite:
-            *prot = PROT_READ | PROT_WRITE;
+            *access = PageAccess::kReadWrite;
             return true;
         default:
             return false;
@@ -52,26 +53,19 @@ std::size_t RoundUp(std::size_t value, std::size_t granularity) {
 
 void* XPhysicalAlloc(uint32_t size, uintptr_t /*highest_address*/, uint32_t alignment,
                      uint32_t protect) {
-    int prot = 0;
-    if (size == 0 || !ProtectionFor(protect, &prot)) return nullptr;
+    PageAccess access = PageAccess::kNone;
+    if (size == 0 || !AccessFor(protect, &access)) return nullptr;
     if (alignment != 0 && (alignment & (alignment - 1)) != 0) return nullptr;
     const std::size_t page = (protect & kXPhysLargePages) ? kXPhysLargePageSize : kXPhysPageSize;
     const std::size_t align = alignment > page ? alignment : page;
     const std::size_t length = RoundUp(size, page);
     if (length > UINT32_MAX) return nullptr;  // its size must fit XPhysicalSize
-    const std::size_t span = length + (align > kXPhysPageSize ? align : 0);
-
-    void* mapped = mmap(nullptr, span, prot, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) return nullptr;
-    const uintptr_t base = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t start = RoundUp(base, align);
-    if (start > base) munmap(mapped, start - base);
-    const uintptr_t end = start + length;
-    if (base + span > end) munmap(reinterpret_cast<void*>(end), base + span - end);
+    void* block = kiv::memory::MapPages(length, align, access);
+    if (block == nullptr) return nullptr;
 
     std::lock_guard<std::mutex> guard(RegistryLock());
-    Registry()[start] = Mapping{length};
-    return reinterpret_cast<void*>(start);
+    Registry()[reinterpret_cast<uintptr_t>(block)] = Mapping{length};
+    return block;
 }
 
 uint32_t XPhysicalSize(const void* address) {
@@ -89,7 +83,7 @@ void XPhysicalFree(void* address) {
         length = it->second.length;
         Registry().erase(it);
     }
-    munmap(address, length);
+    kiv::memory::UnmapPages(address, length);
 }
 
 }  // namespace xapi

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/d3d/device_wiring.h"
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/graphics_system.h"
 #include "runtime/ui/imgui/immediate_drawer.h"

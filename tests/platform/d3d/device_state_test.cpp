@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/d3d/device.h"
+#include "platform/d3d/device_wiring.h"
 #include "platform/d3d/render_state.h"
 #include "platform/d3d/swap.h"
 #include "platform/d3d/vertex_format.h"

@@ -10,6 +10,7 @@
 #include "game/engine/data/data_tree_parser.h"
 #include "game/engine/files/file_system.h"
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/files/package_writer.h"
 #include "tests/support/temp_folder.h"

@@ -10,6 +10,7 @@
 #include "game/engine/files/file_system.h"
 #include "game/engine/files/package_source.h"
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,5 @@
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

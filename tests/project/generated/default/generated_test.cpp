@@ -2,7 +2,7 @@
 // counting swap wrapper, exercised through the runtime's own lookups.
 #include <gtest/gtest.h>
 
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 #include "platform/d3d/swap.h"
 #include "project/generated/default/game_entry.h"
 #include "project/generated/default/image_constants.h"
@@ -53,7 +53,7 @@ protected:
         base_ = memory_->base();
         kiv::runtime::RegisterImage(kImageInfo);
         kiv::runtime::FillIndirectCallTable(base_, kImageInfo);
-        ResetFrameCounterForTesting(nullptr);
+        kiv::ui::ResetFrameCounterForTesting(nullptr);
     }
     std::unique_ptr<kiv::guest::GuestMemory> memory_;
     uint8_t* base_ = nullptr;
@@ -63,17 +63,17 @@ protected:
 TEST_F(SwapWrapperTest, EachRouteCountsExactlyOneFrame) {
     ctx_.r3 = 0x1234;
     D3DDevice_Swap(ctx_, base_);
-    EXPECT_EQ(GetFrameStats().frame_count, 1u);
+    EXPECT_EQ(kiv::ui::GetFrameStats().frame_count, 1u);
     EXPECT_EQ(ctx_.r3, 0x1234u);
 
     PPCFunc* resolved = kiv::runtime::ResolveIndirectFunction(d3d::kSwapRoutineAddress);
     ASSERT_EQ(resolved, D3DDevice_Swap);
     resolved(ctx_, base_);
-    EXPECT_EQ(GetFrameStats().frame_count, 2u);
+    EXPECT_EQ(kiv::ui::GetFrameStats().frame_count, 2u);
 
     // The game's indirect call through the table.
     kiv::runtime::CallIndirect(ctx_, base_, d3d::kSwapRoutineAddress, 0x82100004);
-    EXPECT_EQ(GetFrameStats().frame_count, 3u);
+    EXPECT_EQ(kiv::ui::GetFrameStats().frame_count, 3u);
     EXPECT_EQ(ctx_.lr, 0x82100004u);
 }
 

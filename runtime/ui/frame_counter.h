@@ -8,17 +8,17 @@
 
 #include "runtime/ui/frame_stats.h"
 
-namespace wobblecrest {
+namespace kiv::ui {
 
 // Records the clock's reading as the last recompute time; the show_fps
 // flag's registration calls it at static initialisation.
 void StartFrameCounterClock();
 void CountFrame();
-kiv::ui::FrameStats GetFrameStats();
+FrameStats GetFrameStats();
 
 // Tests: replaces the clock (steady-clock nanoseconds; null restores the real
 // one) and starts counting afresh, with the clock's reading as the last
 // recompute time.
 void ResetFrameCounterForTesting(std::function<int64_t()> clock);
 
-}  // namespace wobblecrest
+}  // namespace kiv::ui

@@ -1,11 +1,11 @@
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-namespace wobblecrest {
+namespace kiv::ui {
 namespace {
 
 class FrameCounterTest : public ::testing::Test {
@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(FrameCounterTest, NothingBeforeTheFirstFrame) {
-    const kiv::ui::FrameStats stats = GetFrameStats();
+    const FrameStats stats = GetFrameStats();
     EXPECT_EQ(stats.frame_count, 0u);
     EXPECT_EQ(stats.frames_per_second, 0.0);
     EXPECT_EQ(stats.frame_time_ms, 0.0);
@@ -29,7 +29,7 @@ TEST_F(FrameCounterTest, RatesWaitForHalfASecond) {
         now_ += 500'000'000 / 30;
         CountFrame();
     }
-    kiv::ui::FrameStats stats = GetFrameStats();
+    FrameStats stats = GetFrameStats();
     EXPECT_EQ(stats.frame_count, 29u);
     EXPECT_EQ(stats.frames_per_second, 0.0);
     EXPECT_EQ(stats.frame_time_ms, 0.0);
@@ -79,4 +79,4 @@ TEST_F(FrameCounterTest, CountsEveryFrameFromManyThreads) {
 }
 
 }  // namespace
-}  // namespace wobblecrest
+}  // namespace kiv::ui

@@ -1,12 +1,16 @@
-#include "host/frame_counter/frame_counter.h"
+#include "runtime/ui/frame_counter.h"
 
 #include <chrono>
 #include <mutex>
 
-#include "host/frame_counter/frame_counter_constants.h"
+#include "runtime/ui/ui_constants.h"
 
-namespace wobblecrest {
+namespace kiv::ui {
 namespace {
+
+using constants::kFrameStatsIntervalSeconds;
+using constants::kMillisecondsPerSecond;
+using constants::kNanosecondsPerSecond;
 
 int64_t SteadyNanoseconds() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -20,7 +24,7 @@ struct FrameCounter {
     uint64_t total = 0;
     uint64_t since_recompute = 0;
     int64_t last_recompute = SteadyNanoseconds();
-    kiv::ui::FrameStats stats;
+    FrameStats stats;
 };
 
 FrameCounter& Counter() {
@@ -55,7 +59,7 @@ void CountFrame() {
     counter.stats.frame_count = counter.total;
 }
 
-kiv::ui::FrameStats GetFrameStats() {
+FrameStats GetFrameStats() {
     FrameCounter& counter = Counter();
     std::lock_guard<std::mutex> lock(counter.mutex);
     return counter.stats;
@@ -71,4 +75,4 @@ void ResetFrameCounterForTesting(std::function<int64_t()> clock) {
     counter.stats = {};
 }
 
-}  // namespace wobblecrest
+}  // namespace kiv::ui
