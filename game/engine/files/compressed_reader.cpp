@@ -7,9 +7,9 @@
 
 #include "game/engine/core/data_cache.h"
 #include "game/engine/files/disk_file.h"
-#include "game/engine/files/file_system.h"
 #include "game/engine/files/fixed_text.h"
-#include "game/engine/files/package_source.h"
+#include "game/engine/files/package_directory.h"
+#include "game/engine/files/work_area_lender.h"
 
 namespace game {
 
@@ -43,15 +43,17 @@ void ZlibFree(void* /*opaque*/, void* address) { GameFree(address); }
 
 uint32_t CompressedReader::WorkAreaSize() { return sizeof(CompressedWorkArea); }
 
-CompressedReader::CompressedReader(FileSystem* file_system, PackageSource* package)
+CompressedReader::CompressedReader(FileSystem* file_system, PackageDirectory* package)
     : FileBase(file_system), package_(package) {}
 
 CompressedReader::~CompressedReader() { Close(); }
 
 bool CompressedReader::Open(const char* name) {
     Close();
-    if (owner() == nullptr || package_ == nullptr) return false;
-    work_ = static_cast<CompressedWorkArea*>(owner()->AcquireWorkArea());
+    if (owner() == nullptr || package_ == nullptr || package_->work_areas() == nullptr) {
+        return false;
+    }
+    work_ = static_cast<CompressedWorkArea*>(package_->work_areas()->AcquireWorkArea());
     if (work_ == nullptr) return false;
     InitStream(*work_);
     entry_id_ = package_->FindIdByName(name);
@@ -68,7 +70,7 @@ void CompressedReader::Close() {
             inflateEnd(&work_->stream);
             work_->started = 0;
         }
-        owner()->ReleaseWorkArea(work_);
+        package_->work_areas()->ReleaseWorkArea(work_);
         work_ = nullptr;
     }
     size_ = 0;

@@ -1,7 +1,8 @@
 // CompressedReader: the file object of one package entry. A stored entry is
 // copied from the package file; a zlib entry (one zlib stream, window bits 15)
-// is inflated through the FileSystem's single work area, which the reader
-// borrows from Open to Close, so only one entry is open at a time. zlib's own
+// is inflated through the single work area of the package's lender (the
+// FileSystem), which the reader borrows from Open to Close, so only one entry
+// is open at a time. zlib's own
 // memory comes from the game's allocation under the file-data tag.
 //
 // The reader never takes more than the entry's stored bytes from the package
@@ -16,12 +17,12 @@
 
 namespace game {
 
-class PackageSource;
+class PackageDirectory;
 struct CompressedWorkArea;
 
 class CompressedReader final : public FileBase {
 public:
-    CompressedReader(FileSystem* file_system, PackageSource* package);
+    CompressedReader(FileSystem* file_system, PackageDirectory* package);
     ~CompressedReader() override;
 
     // Closes first; borrows the work area (false when it is lent out) and
@@ -37,7 +38,7 @@ public:
     uint32_t position() const { return position_; }
     int32_t entry_id() const { return entry_id_; }
 
-    // Size of the work area the FileSystem lends out.
+    // Size of the work area the lender lends out.
     static uint32_t WorkAreaSize();
 
 private:
@@ -45,7 +46,7 @@ private:
     uint32_t Inflate(uint32_t stored_size, uint8_t* buffer, uint32_t count);
     uint32_t TakeInput(uint32_t stored_size, uint8_t* to, uint32_t limit);
 
-    PackageSource* package_;
+    PackageDirectory* package_;
     int32_t entry_id_ = -1;
     uint32_t size_ = 0;
     uint32_t position_ = 0;

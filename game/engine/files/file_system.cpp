@@ -1,14 +1,11 @@
 #include "game/engine/files/file_system.h"
 
-#include "game/engine/core/mutex.h"
 #include "game/engine/files/compressed_reader.h"
 #include "game/engine/files/disk_file.h"
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/file_search.h"
 #include "game/engine/files/files_constants.h"
 #include "game/engine/files/package_source.h"
-#include "game/engine/memory/allocator.h"
-#include "game/engine/memory/strided_array.h"
 
 namespace game {
 
@@ -44,11 +41,7 @@ bool FileSystem::Init() {
     initialised_ = true;
     MountPackages();
     // The pool of one work area draws on the Allocator, which must exist.
-    work_area_pool_ = GameNewObject<StridedArray>(kMemoryTagDefault);
-    work_area_lock_ = Mutex::Create();
-    initialised_ = work_area_pool_ != nullptr && work_area_lock_ != nullptr &&
-                   work_area_pool_->Init(CompressedReader::WorkAreaSize(), 1, kMemoryTagFileData,
-                                         Allocator::Get());
+    initialised_ = InitWorkArea(CompressedReader::WorkAreaSize());
     if (initialised_ && g_save_hooks.loadThumbnail != nullptr) {
         initialised_ = g_save_hooks.loadThumbnail(this);
     }
@@ -58,12 +51,7 @@ bool FileSystem::Init() {
 
 void FileSystem::Shutdown() {
     ClearSources();
-    if (work_area_pool_ != nullptr) {
-        GameDeleteObject(work_area_pool_);
-        work_area_pool_ = nullptr;
-    }
-    delete work_area_lock_;
-    work_area_lock_ = nullptr;
+    ShutdownWorkArea();
     if (g_save_hooks.releaseThumbnail != nullptr) g_save_hooks.releaseThumbnail();
     initialised_ = false;
 }
@@ -79,7 +67,7 @@ void FileSystem::MountPackages() {
         if (!search.Begin(folder)) continue;
         FileSearchEntry entry;
         while (search.NextWithExtension(kPackageExtension, &entry)) {
-            PackageSource* source = new PackageSource(this);
+            PackageSource* source = new PackageSource(this, this);
             if (source == nullptr) continue;
             if (source->Open(entry.name)) {
                 sources_.push_back(source);
@@ -126,21 +114,6 @@ void* FileSystem::LoadFile(const char* name, MemoryTag tag, uint32_t* out_size) 
     }
     if (out_size != nullptr) *out_size = size;
     return buffer;
-}
-
-void* FileSystem::AcquireWorkArea() {
-    if (work_area_pool_ == nullptr || work_area_lock_ == nullptr) return nullptr;
-    work_area_lock_->Lock();
-    void* area = work_area_pool_->Alloc();
-    work_area_lock_->Unlock();
-    return area;
-}
-
-void FileSystem::ReleaseWorkArea(void* area) {
-    if (work_area_pool_ == nullptr || work_area_lock_ == nullptr) return;
-    work_area_lock_->Lock();
-    work_area_pool_->Free(area);
-    work_area_lock_->Unlock();
 }
 
 void FileSystem::SetSaveCallbacks(SaveCallback on_save_started, SaveCallback on_save_finished,

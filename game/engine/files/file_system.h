@@ -13,17 +13,17 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/engine/files/work_area_lender.h"
 #include "game/engine/memory/game_alloc.h"
 #include "game/engine/memory/memory_tag.h"
 
 namespace game {
 
 class FileBase;
-class Mutex;
 class PackageSource;
-class StridedArray;
 
-class FileSystem : public GameAllocated {
+// The work area's AcquireWorkArea and ReleaseWorkArea come from WorkAreaLender.
+class FileSystem : public GameAllocated, public WorkAreaLender {
 public:
     using SaveCallback = void (*)(FileSystem*);
     struct SaveStorageHooks {
@@ -64,10 +64,6 @@ public:
     // then). The caller frees the block with GameFree.
     static void* LoadFile(const char* name, MemoryTag tag, uint32_t* out_size);
 
-    // The work area, or null while it is lent out. Any thread.
-    void* AcquireWorkArea();
-    void ReleaseWorkArea(void* area);
-
     void SetSaveCallbacks(SaveCallback on_save_started, SaveCallback on_save_finished,
                           SaveCallback on_second_started, SaveCallback on_second_finished);
     void BeginSaveActivity();
@@ -87,8 +83,6 @@ public:
 private:
     bool initialised_ = false;
     uint32_t save_device_ = 0;
-    StridedArray* work_area_pool_ = nullptr;
-    Mutex* work_area_lock_ = nullptr;
     std::vector<PackageSource*> sources_;
     SaveCallback on_save_started_ = nullptr;
     SaveCallback on_save_finished_ = nullptr;

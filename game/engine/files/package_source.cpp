@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include <string>
+
 #include "game/engine/files/compressed_reader.h"
 #include "game/engine/files/disk_file.h"
-#include "game/engine/files/file_system.h"
 #include "game/engine/files/fixed_text.h"
-#include "game/engine/files/resource_name.h"
 
 namespace game {
 
@@ -27,7 +27,8 @@ void ToHostOrder(PackageEntry& entry) {
 
 }  // namespace
 
-PackageSource::PackageSource(FileSystem* file_system) : file_system_(file_system) {}
+PackageSource::PackageSource(FileSystem* file_system, WorkAreaLender* work_areas)
+    : PackageDirectory(work_areas), file_system_(file_system) {}
 
 PackageSource::~PackageSource() { Close(); }
 
@@ -76,7 +77,7 @@ bool PackageSource::LoadDirectory() {
 
 void PackageSource::Close() {
     if (file_ != nullptr) {
-        FileSystem::CloseFile(file_);
+        delete file_;
         file_ = nullptr;
     }
     if (directory_ != nullptr) {
@@ -87,21 +88,6 @@ void PackageSource::Close() {
     index_.clear();
     path_[0] = '\0';
     open_ = false;
-}
-
-int32_t PackageSource::FindIdByName(const char* name) const {
-    if (name == nullptr) return -1;
-    std::string key;
-    NormalizeResourceName(name, key);
-    auto it = index_.find(key);
-    return it == index_.end() ? -1 : it->second;
-}
-
-const PackageEntry* PackageSource::EntryAt(int32_t index) const {
-    if (index < 0 || static_cast<uint32_t>(index) >= entry_count_ || directory_ == nullptr) {
-        return nullptr;
-    }
-    return &directory_[index];
 }
 
 FileBase* PackageSource::OpenFile(const char* name) {

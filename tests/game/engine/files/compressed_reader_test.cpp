@@ -6,6 +6,7 @@
 
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/file_system.h"
+#include "game/engine/files/package_source.h"
 #include "tests/game/engine/files/file_system_fixture.h"
 
 namespace game {

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Environment environment;
     if (!environment.ready) return 0;
     environment.folder.Write("fuzz.pak", std::string(reinterpret_cast<const char*>(data), size));
-    PackageSource source(FileSystem::Get());
+    PackageSource source(FileSystem::Get(), FileSystem::Get());
     if (!source.Open("fuzz.pak")) return 0;
     for (uint32_t i = 0; i < source.entry_count() && i < kMaxEntries; ++i) {
         const PackageEntry* entry = source.EntryAt(static_cast<int32_t>(i));
