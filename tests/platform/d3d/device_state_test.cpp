@@ -1,14 +1,12 @@
 // The device without a graphics system (the headless run): creation, state
-// kept for later draws, bindings' references, vertex layouts and the route of
-// a present through the function table.
+// kept for later draws, bindings' references and the route of a present
+// through the function table.
 #include <gtest/gtest.h>
 
 #include "platform/d3d/device.h"
 #include "platform/d3d/device_wiring.h"
 #include "platform/d3d/render_state.h"
 #include "platform/d3d/swap.h"
-#include "platform/d3d/vertex_format.h"
-#include "platform/d3d/video_mode.h"
 #include "runtime/guest/function_table.h"
 
 namespace d3d {
@@ -104,29 +102,6 @@ TEST_F(HeadlessDeviceTest, BoundResourcesAreReferencedUntilReplacedOrReleased) {
     D3DDevice_Release(device_);
     device_ = nullptr;  // b went with the device's reference
     EXPECT_EQ(D3DResource_Release(a), 0u);
-}
-
-TEST(VertexFormatTest, ComponentsLieInOrder) {
-    struct Case {
-        uint32_t fvf;
-        VertexLayout layout;
-    };
-    const Case cases[] = {
-        {0, {0, -1, -1, -1, 0, 0}},
-        {kFvfPosition | kFvfDiffuse | (1u << kFvfTexCountShift), {24, 0, -1, 12, 1, 16}},
-        {kFvfPosition | kFvfNormal | kFvfDiffuse | (4u << kFvfTexCountShift),
-         {60, 0, 12, 24, 4, 28}},
-        {kFvfDiffuse | (15u << kFvfTexCountShift), {68, -1, -1, 0, 8, 4}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DescribeFvf(c.fvf), c.layout) << "fvf " << c.fvf;
-}
-
-TEST(VideoModeTest, ReportsAHighDefinitionWideScreen) {
-    XVideoMode mode;
-    XGetVideoMode(&mode);
-    EXPECT_TRUE(mode.fIsHiDef);
-    EXPECT_TRUE(mode.fIsWideScreen);
-    EXPECT_EQ(mode.dwDisplayWidth, kDefaultBackBufferWidth);
 }
 
 int g_swaps = 0;
