@@ -99,10 +99,13 @@ def sources(root, skip):
         kept = []
         for folder in sorted(folders):
             path = prefix + folder + "/"
-            if folder.startswith(".") or any(path.startswith(s) for s in skip):
+            if folder.startswith(".") or any(fnmatch.fnmatchcase(path, s) for s in skip):
                 continue
             # A build tree configured inside the work tree is not source.
-            if os.path.exists(os.path.join(directory, folder, "CMakeCache.txt")):
+            inside = os.path.join(directory, folder)
+            if os.path.exists(os.path.join(inside, "CMakeCache.txt")) or os.path.isdir(
+                os.path.join(inside, "CMakeFiles")
+            ):
                 continue
             kept.append(folder)
         folders[:] = kept
