@@ -1,8 +1,8 @@
 #include "host/fps_overlay.h"
 
 #include "host/fps_overlay_constants.h"
-#include "runtime/ui/frame_counter.h"
 #include "host/program_flags.h"
+#include "runtime/ui/frame_counter.h"
 
 namespace wobblecrest {
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "runtime/ui/frame_counter.h"
 #include "host/host_constants.h"
 #include "host/launcher/launcher_mode.h"
 #include "host/package/game_folder.h"
@@ -12,6 +11,7 @@
 #include "project/generated/default/image_info.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/filesystem/filesystem.h"
+#include "runtime/ui/frame_counter.h"
 #include "runtime/ui/key_binds.h"
 
 namespace wobblecrest {

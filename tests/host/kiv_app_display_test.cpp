@@ -12,11 +12,11 @@
 #include <string>
 #include <thread>
 
-#include "runtime/ui/frame_counter.h"
 #include "host/package/game_folder.h"
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/logging/log_capture_sink.h"
+#include "runtime/ui/frame_counter.h"
 #include "runtime/ui/imgui/ui_drawer.h"
 #include "runtime/ui/sdl_app_context.h"
 #include "tests/support/gl/gl_window_fixture.h"

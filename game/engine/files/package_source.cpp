@@ -1,7 +1,6 @@
 #include "game/engine/files/package_source.h"
 
 #include <cstring>
-
 #include <string>
 
 #include "game/engine/files/compressed_reader.h"

@@ -1,8 +1,8 @@
 #include "game/engine/files/work_area_lender.h"
 
 #include "game/engine/core/mutex.h"
-#include "game/engine/memory/game_alloc.h"
 #include "game/engine/memory/allocator.h"
+#include "game/engine/memory/game_alloc.h"
 #include "game/engine/memory/memory_tag.h"
 #include "game/engine/memory/strided_array.h"
 

@@ -1,10 +1,10 @@
 // Open, read, size, seek and close of game files over standard C streams.
 #include "platform/xapi/files/file_api.h"
-#include "platform/xapi/files/file_api_wiring.h"
 
 #include <cstdio>
 #include <system_error>
 
+#include "platform/xapi/files/file_api_wiring.h"
 #include "platform/xapi/files/handle_table.h"
 
 namespace xapi {

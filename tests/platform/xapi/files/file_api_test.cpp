@@ -1,11 +1,11 @@
 #include "platform/xapi/files/file_api.h"
-#include "platform/xapi/files/file_api_wiring.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -2,7 +2,6 @@
 // counting swap wrapper, exercised through the runtime's own lookups.
 #include <gtest/gtest.h>
 
-#include "runtime/ui/frame_counter.h"
 #include "platform/d3d/swap.h"
 #include "project/generated/default/game_entry.h"
 #include "project/generated/default/image_constants.h"
@@ -12,6 +11,7 @@
 #include "runtime/guest/function_table.h"
 #include "runtime/guest/guest_memory.h"
 #include "runtime/guest/indirect_call.h"
+#include "runtime/ui/frame_counter.h"
 #include "tests/runtime/guest/capture_sink.h"
 #include "tools/xex_writer/demo_image_constants.h"
 
