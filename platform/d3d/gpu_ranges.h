@@ -8,9 +8,9 @@
 #include <map>
 #include <mutex>
 
-#include "platform/d3d/resource.h"
-
 namespace d3d {
+
+struct D3DDevice;
 
 class GpuRangeTracker {
 public:
