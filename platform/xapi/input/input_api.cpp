@@ -1,8 +1,9 @@
 #include "platform/xapi/input/input_api.h"
 
 #include <array>
-#include <atomic>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include "platform/xapi/input/input_api_constants.h"
 #include "platform/xapi/input/input_wiring.h"
@@ -11,7 +12,10 @@
 namespace xapi {
 namespace {
 
-std::atomic<const kiv::input::InputSystem*> g_input{nullptr};
+// Copied out under the lock and called outside it, so a slow source never
+// holds up a change of source.
+std::mutex g_source_mutex;
+std::shared_ptr<const PadStateSource> g_source;
 
 // The packet number of a port counts the changes of its state seen by reads.
 struct PortHistory {
@@ -29,16 +33,30 @@ bool SameGamepad(const XInputGamepad& a, const XInputGamepad& b) {
 
 }  // namespace
 
+void SetPadStateSource(PadStateSource source) {
+    auto shared = source ? std::make_shared<const PadStateSource>(std::move(source)) : nullptr;
+    std::lock_guard lock(g_source_mutex);
+    g_source = std::move(shared);
+}
+
 void SetInputSystem(const kiv::input::InputSystem* input) {
-    g_input.store(input, std::memory_order_release);
+    if (input == nullptr) {
+        SetPadStateSource(nullptr);
+        return;
+    }
+    SetPadStateSource([input](uint32_t user_index) { return input->GetState(user_index); });
 }
 
 uint32_t XInputGetState(uint32_t user_index, XInputState* state) {
-    const kiv::input::InputSystem* input = g_input.load(std::memory_order_acquire);
-    if (state == nullptr || input == nullptr || user_index >= kiv::input::kMaxUsers) {
+    std::shared_ptr<const PadStateSource> source;
+    {
+        std::lock_guard lock(g_source_mutex);
+        source = g_source;
+    }
+    if (state == nullptr || source == nullptr || user_index >= kiv::input::kMaxUsers) {
         return kErrorDeviceNotConnected;
     }
-    const kiv::input::PadState pad = input->GetState(user_index);
+    const kiv::input::PadState pad = (*source)(user_index);
     if (!pad.connected) {
         return kErrorDeviceNotConnected;
     }
