@@ -1,6 +1,7 @@
 #include "platform/xapi/input/input_api.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/xapi/input/input_api_constants.h"
 #include "platform/xapi/input/input_wiring.h"
 #include "runtime/input/input_system.h"
+#include "runtime/logging/logging.h"
 
 namespace xapi {
 namespace {
@@ -24,6 +26,27 @@ struct PortHistory {
 };
 std::mutex g_history_mutex;
 std::array<PortHistory, kiv::input::kMaxUsers> g_history;
+
+kiv::LogCategory kXapiLog("xapi");
+
+// Polls are counted and reported once a second at debug level.
+struct PollRate {
+    std::chrono::steady_clock::time_point windowStart = std::chrono::steady_clock::now();
+    uint32_t polls = 0;
+};
+std::mutex g_rate_mutex;
+PollRate g_rate;
+
+void CountPoll() {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(g_rate_mutex);
+    ++g_rate.polls;
+    if (now - g_rate.windowStart >= kPollRateWindow) {
+        KIV_LOG(kXapiLog, spdlog::level::debug, "XInputGetState: {} pad polls in the last second",
+                g_rate.polls);
+        g_rate = PollRate{now, 0};
+    }
+}
 
 bool SameGamepad(const XInputGamepad& a, const XInputGamepad& b) {
     return a.wButtons == b.wButtons && a.bLeftTrigger == b.bLeftTrigger &&
@@ -48,6 +71,7 @@ void SetInputSystem(const kiv::input::InputSystem* input) {
 }
 
 uint32_t XInputGetState(uint32_t user_index, XInputState* state) {
+    CountPoll();
     std::shared_ptr<const PadStateSource> source;
     {
         std::lock_guard lock(g_source_mutex);
