@@ -41,22 +41,28 @@ protected:
     }
     void TearDown() override {
         xapi::SetInputSystem(nullptr);
-        if (stick_ != nullptr) SDL_JoystickClose(stick_);
-        if (device_ >= 0) SDL_JoystickDetachVirtual(device_);
+        for (const Controller& controller : controllers_) {
+            SDL_JoystickClose(controller.stick);
+            SDL_JoystickDetachVirtual(controller.device);
+        }
         input_.reset();
         window_.reset();
         context_.reset();
     }
 
+    // The input system puts each new controller on the lowest free port.
     void PlugController() {
-        device_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
-                                            SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
-        ASSERT_GE(device_, 0) << SDL_GetError();
-        stick_ = SDL_JoystickOpen(device_);
-        ASSERT_NE(stick_, nullptr);
+        const int device =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        ASSERT_GE(device, 0) << SDL_GetError();
+        SDL_Joystick* stick = SDL_JoystickOpen(device);
+        ASSERT_NE(stick, nullptr);
+        controllers_.push_back({device, stick});
     }
-    void Button(SDL_GameControllerButton button, bool down) {
-        SDL_JoystickSetVirtualButton(stick_, button, down ? SDL_PRESSED : SDL_RELEASED);
+    void Button(size_t controller, SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(controllers_[controller].stick, button,
+                                     down ? SDL_PRESSED : SDL_RELEASED);
     }
     // The UI thread's turns publish the state; then one offline fixed step.
     void Frame() {
@@ -77,8 +83,11 @@ protected:
     std::unique_ptr<kiv::ui::SDLWindowedAppContext> context_;
     std::unique_ptr<kiv::ui::Window> window_;
     std::unique_ptr<kiv::input::InputSystem> input_;
-    int device_ = -1;
-    SDL_Joystick* stick_ = nullptr;
+    struct Controller {
+        int device;
+        SDL_Joystick* stick;
+    };
+    std::vector<Controller> controllers_;
     InputManager manager_;
     std::vector<LoggedEvent> log_;
     RecordingListener listener_{0, &log_};
@@ -89,12 +98,12 @@ TEST_F(InputControllerTest, PressAndReleaseAReachTheListener) {
     Frame();
     EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{26, 0, 0}));
 
-    Button(SDL_CONTROLLER_BUTTON_A, true);
+    Button(0, SDL_CONTROLLER_BUTTON_A, true);
     Frame();
     EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{3, 1, 0}));
     Frame();
     EXPECT_THAT(TakeEvents(), IsEmpty());
-    Button(SDL_CONTROLLER_BUTTON_A, false);
+    Button(0, SDL_CONTROLLER_BUTTON_A, false);
     Frame();
     EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{4, 1, 0}));
 }
@@ -102,16 +111,22 @@ TEST_F(InputControllerTest, PressAndReleaseAReachTheListener) {
 TEST_F(InputControllerTest, PlugInDuringABlockedFrameIsReportedAtTheStepsEnd) {
     Frame();
     PlugController();
-    Button(SDL_CONTROLLER_BUTTON_A, true);
+    Button(0, SDL_CONTROLLER_BUTTON_A, true);
     manager_.directDispatchBlocked = 1;
     Frame();
     EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{26, 0, 0}));
     EXPECT_EQ(manager_.current[0].buttons, 1u << 1) << "the step's records still hold A";
 
     manager_.directDispatchBlocked = 0;
-    Button(SDL_CONTROLLER_BUTTON_A, false);
+    Button(0, SDL_CONTROLLER_BUTTON_A, false);
     Frame();
     EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{4, 1, 0}));
+
+    // Unblocked, the step's button events come first.
+    PlugController();
+    Button(1, SDL_CONTROLLER_BUTTON_A, true);
+    Frame();
+    EXPECT_THAT(TakeEvents(), ElementsAre(InputEvent{3, 1, 1}, InputEvent{27, 0, 1}));
 }
 
 }  // namespace
