@@ -336,6 +336,14 @@ TEST_F(InputManagerTest, ResetMarksSessionPadsConnected) {
     }
 }
 
+TEST_F(InputManagerTest, SessionPadCountBeyondThePortsMarksAllFour) {
+    InputManager::SetSessionPadCount(9);
+    manager_.Reset();
+    for (const PadRecord& record : manager_.current) EXPECT_EQ(record.connected, 1);
+    manager_.ResetForSession(100);
+    for (const PadRecord& record : manager_.current) EXPECT_EQ(record.wasConnected, 1);
+}
+
 TEST_F(InputManagerTest, ResetForSessionKeepsLocalConnections) {
     pads_.Plug(2);
     manager_.Poll();
@@ -384,6 +392,19 @@ TEST(InputManagerSingletonTest, CreateAndDestroy) {
     EXPECT_EQ(InputManager::Get(), nullptr);
     InputManager::Destroy();
     EXPECT_EQ(InputManager::Get(), nullptr);
+}
+
+TEST(InputManagerSingletonTest, CreatingAgainReplacesWithoutLeaking) {
+    GameMemory memory;
+    ASSERT_TRUE(memory.ready());
+    const uint64_t before = GameMemory::HeapBytesInUse();
+    ASSERT_TRUE(InputManager::Create());
+    InputManager* first = InputManager::Get();
+    first->IdListAdd(1);
+    ASSERT_TRUE(InputManager::Create());
+    EXPECT_TRUE(InputManager::Get()->lostPads.empty());
+    InputManager::Destroy();
+    EXPECT_EQ(GameMemory::HeapBytesInUse(), before);
 }
 
 }  // namespace
