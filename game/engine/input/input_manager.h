@@ -46,7 +46,6 @@ public:
     static void Destroy();
     // Stores the session pad count while no manager exists yet.
     static void SetSessionPadCount(uint32_t count);
-    static uint32_t GetSessionPadCount();
 
     InputManager();
     ~InputManager();

@@ -351,7 +351,6 @@ TEST_F(InputManagerTest, ResetForSessionKeepsLocalConnections) {
     manager_.local[2].buttons = PadButtonBit(kPadButtonX);
     manager_.current[0].directionDown = 1;
     manager_.ResetForSession(3);
-    EXPECT_EQ(InputManager::GetSessionPadCount(), 3u);
     for (uint32_t port = 0; port < kPadCount; ++port) {
         const uint8_t inSession = port < 3 ? 1 : 0;
         EXPECT_EQ(manager_.current[port].connected, inSession);
@@ -362,6 +361,12 @@ TEST_F(InputManagerTest, ResetForSessionKeepsLocalConnections) {
     EXPECT_EQ(manager_.local[2].wasConnected, 1);
     EXPECT_EQ(manager_.local[2].buttons, 0u);
     EXPECT_EQ(manager_.local[1].connected, 0);
+
+    // The count stays for later resets.
+    manager_.Reset();
+    EXPECT_EQ(manager_.current[1].connected, 1);
+    EXPECT_EQ(manager_.current[2].connected, 1);
+    EXPECT_EQ(manager_.current[3].connected, 0);
 }
 
 TEST_F(InputManagerTest, PollResetsThePointerPosition) {
