@@ -1,25 +1,23 @@
-#include "runtime/ui/imgui/config_file_writer.h"
+#include "runtime/cvar/config_file_writer.h"
 
 #include <toml++/toml.h>
 
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "runtime/cvar/config_document.h"
+#include "runtime/cvar/cvar_constants.h"
 #include "runtime/cvar/value_text.h"
-#include "runtime/ui/imgui/imgui_constants.h"
 
-namespace kiv::ui {
+namespace kiv::cvar {
 namespace {
-
-using kiv::cvar::FlagType;
 
 // The value as the TOML type of the flag, so the file stays readable and
 // typed; a text that does not convert is kept as a string.
 void Assign(toml::table& table, const FlagValue& value) {
     switch (value.type) {
         case FlagType::kBool:
-            if (auto parsed = kiv::cvar::ParseBoolText(value.text)) {
+            if (auto parsed = ParseBoolText(value.text)) {
                 table.insert_or_assign(value.name, *parsed);
                 return;
             }
@@ -38,7 +36,7 @@ void Assign(toml::table& table, const FlagValue& value) {
             }
             break;
         case FlagType::kDouble:
-            if (auto parsed = kiv::cvar::ParseDoubleText(value.text)) {
+            if (auto parsed = ParseDoubleText(value.text)) {
                 table.insert_or_assign(value.name, *parsed);
                 return;
             }
@@ -51,25 +49,18 @@ void Assign(toml::table& table, const FlagValue& value) {
 }
 
 bool ReadTable(const std::filesystem::path& path, toml::table* table, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return true;  // a new file
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + path.string();
+    ConfigDocument document = ReadConfigDocument(path);
+    if (!document.exists) return true;  // a new file
+    if (!document.read) {
+        *error = "cannot read " + path.string() + ": " + document.problem;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        *table = toml::parse(text.str(), path.string());
-    } catch (const toml::parse_error& e) {
-        *error = std::string(e.description()) + " at line " +
-                 std::to_string(e.source().begin.line) + ":" +
-                 std::to_string(e.source().begin.column);
+    if (document.error) {
+        *error = document.error->description + " at line " + std::to_string(document.error->line) +
+                 ":" + std::to_string(document.error->column);
         return false;
     }
+    *table = std::move(document.table);
     return true;
 }
 
@@ -105,7 +96,7 @@ bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagVa
     }
 
     std::filesystem::path temp = path;
-    temp += kSettingsTempSuffix;
+    temp += kConfigTempSuffix;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << root << "\n";
@@ -127,4 +118,4 @@ bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagVa
     return true;
 }
 
-}  // namespace kiv::ui
+}  // namespace kiv::cvar
