@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "runtime/cvar/config_document.h"
@@ -95,11 +96,18 @@ bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagVa
         }
     }
 
+    std::ostringstream text;
+    text << root << "\n";
+    // Never replace the file with text the next start could not read.
+    if (ConfigDocument check = ParseConfigText(text.str(), path.string()); check.error) {
+        *error = "the new file would not read back: " + check.error->description;
+        return false;
+    }
     std::filesystem::path temp = path;
     temp += kConfigTempSuffix;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << root << "\n";
+        out << text.str();
         out.flush();
         if (!out) {
             *error = "cannot write " + temp.string();
