@@ -1,5 +1,6 @@
 #include "runtime/cvar/config_document.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 
@@ -66,9 +67,9 @@ ConfigDocument ParseConfigText(std::string_view text, const std::string& source_
     if (scan.too_deep_line) {
         // The statements before the deep one nest within the limit.
         safe = BeforeLine(text, StatementStartLine(scan, *scan.too_deep_line));
-        document.error = ConfigError{*scan.too_deep_line, scan.too_deep_column,
-                                     "nested deeper than " + std::to_string(kMaxConfigNesting) +
-                                         " levels"};
+        document.error =
+            ConfigError{*scan.too_deep_line, scan.too_deep_column,
+                        "nested deeper than " + std::to_string(kMaxConfigNesting) + " levels"};
     }
     std::optional<ConfigError> error = ParseInto(safe, source_name, document);
     if (!error) return document;
@@ -76,8 +77,7 @@ ConfigDocument ParseConfigText(std::string_view text, const std::string& source_
     document.error = error;
     // Every statement before the faulty one parsed already, so this parse succeeds; should
     // it not, nothing of the file applies.
-    if (ParseInto(BeforeLine(text, StatementStartLine(scan, error->line)), source_name,
-                  document)) {
+    if (ParseInto(BeforeLine(text, StatementStartLine(scan, error->line)), source_name, document)) {
         document.table = toml::table{};
     }
     return document;
@@ -97,8 +97,7 @@ ConfigDocument ReadConfigDocument(const std::filesystem::path& path) {
         document.problem = "not a regular file";
         return document;
     }
-    const std::string too_large =
-        "larger than " + std::to_string(kMaxConfigFileBytes) + " bytes";
+    const std::string too_large = "larger than " + std::to_string(kMaxConfigFileBytes) + " bytes";
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxConfigFileBytes) {
         document.problem = too_large;
@@ -110,13 +109,16 @@ ConfigDocument ReadConfigDocument(const std::filesystem::path& path) {
         return document;
     }
     // The file may have grown since its size was taken: read at most one byte past the cap.
-    std::string text(static_cast<std::size_t>(kMaxConfigFileBytes) + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    std::string text;
+    std::array<char, kConfigReadChunkBytes> chunk;
+    while (file && text.size() <= kMaxConfigFileBytes) {
+        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) {
         document.problem = "cannot be read";
         return document;
     }
-    text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > kMaxConfigFileBytes) {
         document.problem = too_large;
         return document;

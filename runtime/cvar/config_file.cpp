@@ -69,8 +69,8 @@ std::optional<std::string> NodeText(FlagType type, const toml::node& node) {
 }
 
 std::string Where(const std::filesystem::path& path, const toml::node& node) {
-    return path.string() + " at line " + std::to_string(node.source().begin.line) +
-           ", column " + std::to_string(node.source().begin.column);
+    return path.string() + " at line " + std::to_string(node.source().begin.line) + ", column " +
+           std::to_string(node.source().begin.column);
 }
 
 void ApplyValue(const std::filesystem::path& path, std::string_view key, const toml::node& node) {

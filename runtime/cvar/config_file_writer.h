@@ -3,10 +3,11 @@
 // stays where the file already has it (top level or its category's table);
 // a new one goes into its category's table, the layout the flag system reads.
 // The file is replaced atomically: written beside it under a temporary name,
-// then renamed over it, and only when the new text reads back without fault. A file that does not parse (or is no regular file,
-// or too big: see config_document.h) is left alone (false), so a typo of the
-// user's never costs the rest of the file.
-// Comments are not kept: the TOML library does not carry them.
+// then renamed over it, and only when the new text reads back without fault.
+// A file that does not parse (or is no regular file, or too big: see
+// config_document.h) is left alone (false), so a typo of the user's never
+// costs the rest of the file. Comments are not kept: the TOML library does
+// not carry them.
 #pragma once
 
 #include <filesystem>

@@ -112,13 +112,8 @@ private:
     }
 
     static bool EndsBareKey(char c) {
-        switch (c) {
-            case ' ': case '\t': case '\r': case '\n': case '.': case '=': case '#':
-            case '"': case '\'': case '[': case ']': case '{': case '}': case ',':
-                return true;
-            default:
-                return false;
-        }
+        constexpr std::string_view kEnders = " \t\r\n.=#\"'[]{},";
+        return kEnders.find(c) != std::string_view::npos;
     }
 
     // A dotted key; returns its number of parts, each one level below `depth`.

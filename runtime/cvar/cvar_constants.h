@@ -15,6 +15,7 @@ inline constexpr std::string_view kEnvironmentPrefix = "KIV_";
 inline constexpr uint32_t kMaxConfigNesting = 128;
 // A bigger configuration file is skipped: no settings file needs more.
 inline constexpr std::uintmax_t kMaxConfigFileBytes = 1024 * 1024;
+inline constexpr std::size_t kConfigReadChunkBytes = 64 * 1024;
 // Characters of a value (or key) quoted in a report; longer text is cut and marked "...".
 inline constexpr std::size_t kMaxQuotedChars = 80;
 // Characters of the TOML library's own error description kept in a report.

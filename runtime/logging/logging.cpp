@@ -45,7 +45,7 @@ struct LoggingState {
     spdlog::level::level_enum level = spdlog::level::info;
     CategoryLevels category_levels;
     uint64_t level_callback = 0;
-    bool file_open = false;                    // a log file has been opened
+    bool file_open = false;                  // a log file has been opened
     std::vector<std::string> early_reports;  // configuration problems before that
     std::unique_ptr<spdlog::details::periodic_worker> flusher;
 };

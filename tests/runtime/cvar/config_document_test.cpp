@@ -67,11 +67,12 @@ TEST(ConfigDocument, NestingWithinTheLimitAndBracketsInStringsAndCommentsAreFine
                                    Repeat("[", kDeep) +
                                    "'\n"
                                    "c = \"\"\"\n" +
-                                   Repeat("[", kDeep) + "\\\"\"\"\n\"\"\"\"\n" +
-                                   "d = '''" + Repeat("{", kDeep) + "''''\n" +
-                                   "# " + Repeat("[", kDeep) + "\n" +
-                                   "[\"" + Repeat(".", kDeep) + "\"]\n"
-                                   "e = [ # " + Repeat("[", kDeep) + "\n  1,\n]\n";
+                                   Repeat("[", kDeep) + "\\\"\"\"\n\"\"\"\"\n" + "d = '''" +
+                                   Repeat("{", kDeep) + "''''\n" + "# " + Repeat("[", kDeep) +
+                                   "\n" + "[\"" + Repeat(".", kDeep) +
+                                   "\"]\n"
+                                   "e = [ # " +
+                                   Repeat("[", kDeep) + "\n  1,\n]\n";
     for (const std::string& text : {deep_but_allowed, in_strings}) {
         ConfigDocument document = ParseConfigText(text, "fine.toml");
         EXPECT_FALSE(document.error.has_value()) << document.error->description;

@@ -65,9 +65,9 @@ TEST_F(ConfigFile, BadValuesAndUnknownKeysAreReportedWhileTheRestApplies) {
     EXPECT_TRUE(flags_.flag_bool);
     EXPECT_EQ(flags_.flag_uint, 0u);
     std::string path = (folder_ / "a.toml").string();
-    EXPECT_THAT(reports_, ElementsAre("Unknown flag no_such_flag in " + path,
-                                      "Invalid value '-1' for t_uint in " + path +
-                                          " at line 1, column 10"));
+    EXPECT_THAT(reports_,
+                ElementsAre("Unknown flag no_such_flag in " + path,
+                            "Invalid value '-1' for t_uint in " + path + " at line 1, column 10"));
 }
 
 // A value of another TOML type than its flag's is reported where it stands and ignored,
@@ -87,13 +87,15 @@ TEST_F(ConfigFile, ValuesOfTheWrongTomlTypeAreReportedAndIgnored) {
     EXPECT_EQ(flags_.flag_uint, 0u);
     EXPECT_EQ(flags_.flag_double, 2.0) << "an integer serves a floating-point flag";
     std::string at = " in " + (folder_ / "a.toml").string() + " at line ";
-    EXPECT_THAT(reports_,
-                ElementsAre("Wrong type for t_bool" + at + "3, column 10: expected a boolean, found a string",
-                            "Wrong type for t_int" + at + "2, column 9: expected an integer, found a string",
-                            "Wrong type for t_str" + at + "1, column 9: expected a string, found a boolean",
-                            "Wrong type for t_uint" + at +
-                                "4, column 10: expected an integer, found a floating-point number",
-                            "Wrong type for t_str" + at + "6, column 9: expected a string, found an array"));
+    EXPECT_THAT(
+        reports_,
+        ElementsAre(
+            "Wrong type for t_bool" + at + "3, column 10: expected a boolean, found a string",
+            "Wrong type for t_int" + at + "2, column 9: expected an integer, found a string",
+            "Wrong type for t_str" + at + "1, column 9: expected a string, found a boolean",
+            "Wrong type for t_uint" + at +
+                "4, column 10: expected an integer, found a floating-point number",
+            "Wrong type for t_str" + at + "6, column 9: expected a string, found an array"));
 }
 
 // Reports quote at most 80 characters of what the user wrote.

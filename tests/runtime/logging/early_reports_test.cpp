@@ -45,7 +45,8 @@ TEST(EarlyReports, ProblemsBeforeTheLogOpensAreWrittenIntoIt) {
                                 " at line 1, column 15: expected a boolean, found a string"));
     EXPECT_THAT(text, HasSubstr("Unknown log level 'loud' for log category 'core' in " +
                                 config.string() + " at line 3, column 8"));
-    EXPECT_THAT(text, HasSubstr("Unknown flag no_such_flag in " + (folder / "third.toml").string()));
+    EXPECT_THAT(text,
+                HasSubstr("Unknown flag no_such_flag in " + (folder / "third.toml").string()));
     EXPECT_TRUE(cvar::TakeUnhandledReports().empty());
 }
 

@@ -198,12 +198,12 @@ TEST(LogLevels, CategoryLevelsFromTheConfigFile) {
     EXPECT_TRUE(ParseCategoryLevelsFromConfig(folder / "flat.toml").empty());
     cvar::SetReportHandler(nullptr);
     const std::string in = " in " + (folder / "app.toml").string() + " at line ";
-    EXPECT_THAT(reports,
-                ::testing::ElementsAre(
-                    "Wrong type for log category 'audio'" + in + "6, column 9: expected a level word",
-                    "Unknown log level 'loud' for log category 'gpu'" + in + "5, column 7",
-                    "Wrong type for log_categories in " + (folder / "flat.toml").string() +
-                        " at line 1, column 18: expected a table"));
+    EXPECT_THAT(reports, ::testing::ElementsAre(
+                             "Wrong type for log category 'audio'" + in +
+                                 "6, column 9: expected a level word",
+                             "Unknown log level 'loud' for log category 'gpu'" + in + "5, column 7",
+                             "Wrong type for log_categories in " + (folder / "flat.toml").string() +
+                                 " at line 1, column 18: expected a table"));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ struct Folders {
 // A small game and update folder with names in mixed case, made once per process.
 const Folders& MakeFolders() {
     static const Folders folders = [] {
-        const std::filesystem::path top = std::filesystem::temp_directory_path() /
-                                          "kiv_game_path_fuzz";
+        const std::filesystem::path top =
+            std::filesystem::temp_directory_path() / "kiv_game_path_fuzz";
         Folders made{top / "game", top / "update"};
         std::filesystem::create_directories(made.game / "Data" / "Levels");
         std::filesystem::create_directories(made.update);
