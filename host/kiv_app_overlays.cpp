@@ -5,11 +5,21 @@
 
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
+#include "runtime/cvar/value_text.h"
+#include "runtime/gpu/gpu_constants.h"
+#include "runtime/gpu/gpu_plugin.h"
 #include "runtime/ui/key_binds.h"
 
 namespace wobblecrest {
 
 namespace {
+// The settings overlay refuses a plugin the next start could not load.
+std::string CheckGpuPluginName(std::string_view name) {
+    if (name.empty() || kiv::system::IsGpuPluginName(name)) return {};
+    return "Unknown GPU plugin " + kiv::cvar::QuoteForReport(name) + ": use " +
+           std::string(kiv::gpu::kXenosPluginName) + ", or leave it empty to run without graphics";
+}
+
 // Deletes a shown dialog, else makes one.
 template <typename Dialog, typename Make>
 void ToggleDialog(std::unique_ptr<Dialog>& dialog, Make make) {
@@ -49,7 +59,10 @@ void KivApp::RegisterOverlayBinds() {
     });
     kiv::ui::RegisterBind("bind_settings", "F4", "Toggle settings overlay", [this] {
         ToggleDialog(settings_dialog_, [this] {
-            return std::make_unique<kiv::ui::SettingsDialog>(imgui_drawer_.get(), config_path_);
+            auto dialog =
+                std::make_unique<kiv::ui::SettingsDialog>(imgui_drawer_.get(), config_path_);
+            dialog->model().SetValueCheck("gpu_plugin", CheckGpuPluginName);
+            return dialog;
         });
     });
     kiv::ui::RegisterBind("bind_achievements", "F7", "Toggle achievements overlay", [this] {

@@ -2,15 +2,15 @@
 #include <cstdlib>
 
 #include "runtime/cvar/cvar.h"
+#include "runtime/cvar/cvar_constants.h"
 #include "runtime/cvar/registry.h"
+#include "runtime/cvar/value_text.h"
 
 namespace kiv::cvar {
 namespace {
 
 constexpr std::string_view kFlagPrefix = "--";
 constexpr std::string_view kBareBoolValue = "true";
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
         std::optional<FlagType> type = internal::GetFlagType(name);
         if (!type) {
-            result.error = "Unknown flag --" + std::string(name);
+            result.error = "Unknown flag --" + ShortenForReport(name, kMaxQuotedChars);
             return result;
         }
         if (!has_value) {
@@ -53,7 +53,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         }
         if (internal::SetFlag(name, value, kSourceCommandLine) ==
             internal::SetOutcome::kMalformed) {
-            result.error = "Invalid value " + Quoted(value) + " for --" + std::string(name);
+            result.error = "Invalid value " + QuoteForReport(value) + " for --" + std::string(name);
             return result;
         }
     }

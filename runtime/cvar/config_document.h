@@ -1,7 +1,12 @@
 // Reading the TOML configuration file so that a fault keeps what precedes it.
-// toml++ stops at the first error; the document is then parsed again up to the line
-// before the fault (repeatedly, should that prefix fail too), so every complete line
-// before the fault still counts. Shared by the flags and by logging's category levels.
+// The text is scanned first (config_scan.h): nesting deeper than kMaxConfigNesting is
+// malformed like any syntax error, and never reaches the TOML library. toml++ stops at the
+// first error; the text before the statement holding it is then parsed once more, so every
+// complete setting before the fault still counts. The text is handed to the library at
+// most twice, whatever it holds.
+// Only a regular file of at most kMaxConfigFileBytes is read (a FIFO would block the
+// start, a device never end). Shared by the flags, logging's category levels and the
+// settings writer.
 #pragma once
 
 #include <toml++/toml.h>
@@ -20,10 +25,12 @@ struct ConfigError {
 };
 
 struct ConfigDocument {
-    bool exists = false;  // the file is there
-    bool read = false;    // and could be read
+    bool exists = false;  // the path names something
+    bool read = false;    // and it was read
+    std::string problem;  // why it was not read
     toml::table table;    // everything before the first fault
     std::optional<ConfigError> error;
+    uint32_t parses = 0;  // times the text went to the TOML library (at most two)
 };
 
 ConfigDocument ReadConfigDocument(const std::filesystem::path& path);

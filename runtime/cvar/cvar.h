@@ -13,7 +13,8 @@
 // Configuration file (TOML): flags as top-level keys, or inside a table named after the
 // flag's category ([GPU] gpu_plugin = "xenos"). Top-level keys apply first, then category
 // tables. Tables whose name is not a category are left to others (e.g. [log_categories]).
-// Booleans, integers, floats and strings are handed to the flag as text.
+// A value must have the flag's TOML type (boolean, integer, float, string) and is handed
+// to the flag as text.
 //
 // Threads: every function here may be called from any thread. A flag's set/get run under
 // the registry lock and must not call back into this registry. Change callbacks (the
@@ -108,9 +109,11 @@ std::string EnvironmentVariableName(std::string_view flag_name);
 void ApplyEnvironment();
 
 // Applies a TOML file. Returns false when the file is missing, unreadable or malformed.
-// A malformed file is reported as one line with line and column, and every value before
-// the faulty line still applies. Unknown flags and malformed values are reported and
-// skipped.
+// Only a regular file up to 1 MiB is read (see config_document.h); anything else is
+// reported and skipped. A malformed file is reported as one line with line and column,
+// and every value before the faulty statement still applies. Unknown flags, values whose
+// TOML type is not the flag's (an integer serves a floating-point flag) and malformed
+// values are reported and skipped; reports quote at most 80 characters of a value.
 bool LoadConfig(const std::filesystem::path& path);
 
 uint32_t GetFlagSource(std::string_view name);  // FlagSourceCode, 0 = unset or unknown
@@ -136,10 +139,16 @@ struct FlagInfo {
 std::vector<FlagInfo> ListFlags();  // ordered by name
 
 // Where problems with the environment or the configuration file are reported, one line
-// each. Without a handler (or after setting an empty one) they go to stderr. Logging
-// installs a handler that writes them to the log.
+// each. Without a handler (or after setting an empty one) they go to stderr and are kept
+// (the first kMaxKeptReports) until TakeUnhandledReports, so that a log opened later
+// still holds them. Logging installs a handler that writes them to the log.
 using ReportHandler = std::function<void(std::string_view line)>;
 void SetReportHandler(ReportHandler handler);
+// The kept lines, oldest first; the list is empty afterwards.
+std::vector<std::string> TakeUnhandledReports();
+// Reports one line the way the flag system reports its own problems; for readers of the
+// configuration file's other tables.
+void ReportProblem(std::string_view line);
 
 }  // namespace kiv::cvar
 

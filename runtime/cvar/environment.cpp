@@ -4,6 +4,7 @@
 #include "runtime/cvar/cvar.h"
 #include "runtime/cvar/cvar_constants.h"
 #include "runtime/cvar/registry.h"
+#include "runtime/cvar/value_text.h"
 
 namespace kiv::cvar {
 
@@ -24,7 +25,7 @@ void ApplyEnvironment() {
         if (value == nullptr) continue;
         if (internal::SetFlag(name, value, kSourceEnvironment) ==
             internal::SetOutcome::kMalformed) {
-            internal::Report("Invalid value '" + std::string(value) + "' for " + variable +
+            internal::Report("Invalid value " + QuoteForReport(value) + " for " + variable +
                              " (environment)");
         }
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/cvar/cvar.h"
+#include "runtime/cvar/cvar_constants.h"
 
 namespace kiv::cvar {
 namespace {
@@ -23,6 +24,7 @@ struct Registry {
     std::map<uint64_t, std::pair<std::string, ChangeCallback>> callbacks;
     uint64_t next_callback_id = 1;
     ReportHandler report_handler;
+    std::vector<std::string> unhandled_reports;
 };
 
 // Flags register during static initialisation and unregister during static destruction,
@@ -139,6 +141,14 @@ void SetReportHandler(ReportHandler handler) {
     registry.report_handler = std::move(handler);
 }
 
+std::vector<std::string> TakeUnhandledReports() {
+    Registry& registry = GetRegistry();
+    std::lock_guard lock(registry.mutex);
+    return std::exchange(registry.unhandled_reports, {});
+}
+
+void ReportProblem(std::string_view line) { internal::Report(line); }
+
 namespace internal {
 
 SetOutcome SetFlag(std::string_view name, std::string_view value, uint32_t source) {
@@ -200,6 +210,9 @@ void Report(std::string_view line) {
     {
         std::lock_guard lock(registry.mutex);
         handler = registry.report_handler;
+        if (!handler && registry.unhandled_reports.size() < kMaxKeptReports) {
+            registry.unhandled_reports.emplace_back(line);
+        }
     }
     if (handler) {
         handler(line);

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <limits>
 
+#include "runtime/cvar/cvar_constants.h"
+
 namespace kiv::cvar {
 namespace {
 
@@ -61,6 +63,21 @@ std::string FormatDoubleText(double value) {
     auto [ptr, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     (void)error;  // 32 characters hold every shortest double
     return std::string(buffer.data(), ptr);
+}
+
+std::string ShortenForReport(std::string_view text, std::size_t max_chars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A character starts at every byte that is not a UTF-8 continuation byte.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars == max_chars) return std::string(text.substr(0, i)) + "...";
+        ++chars;
+    }
+    return std::string(text);
+}
+
+std::string QuoteForReport(std::string_view text) {
+    return "'" + ShortenForReport(text, kMaxQuotedChars) + "'";
 }
 
 }  // namespace kiv::cvar

@@ -2,6 +2,7 @@
 // configuration file. Parsers take the whole text: no blanks, no trailing characters.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,5 +19,11 @@ std::optional<double> ParseDoubleText(std::string_view text);
 
 // Shortest text that reads back as the same double.
 std::string FormatDoubleText(double value);
+
+// The text for a report line: at most `max_chars` characters (UTF-8 sequences are kept
+// whole), followed by "..." when cut.
+std::string ShortenForReport(std::string_view text, std::size_t max_chars);
+// A value or key in a report: in single quotes, cut after kMaxQuotedChars characters.
+std::string QuoteForReport(std::string_view text);
 
 }  // namespace kiv::cvar

@@ -44,4 +44,11 @@ std::unique_ptr<gpu::GraphicsSystem> LoadGpuPlugin(std::string_view name,
     return nullptr;
 }
 
+bool IsGpuPluginName(std::string_view name) {
+    for (const BuiltInPlugin& plugin : kPlugins) {
+        if (plugin.name == name) return true;
+    }
+    return false;
+}
+
 }  // namespace kiv::system

@@ -14,4 +14,7 @@ namespace kiv::system {
 // or a backend the plugin does not have.
 std::unique_ptr<gpu::GraphicsSystem> LoadGpuPlugin(std::string_view name, std::string_view backend);
 
+// Whether LoadGpuPlugin knows the name (the empty name is none).
+bool IsGpuPluginName(std::string_view name);
+
 }  // namespace kiv::system

@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "runtime/cvar/config_document.h"
+#include "runtime/cvar/value_text.h"
 #include "runtime/logging/logging.h"
 #include "runtime/logging/logging_constants.h"
 
@@ -39,14 +40,33 @@ std::string EffectiveLevelText(std::string_view level_text, bool verbose) {
 
 CategoryLevels ParseCategoryLevelsFromConfig(const std::filesystem::path& config_path) {
     CategoryLevels levels;
-    // Faults in the file are reported once, by the flags' LoadConfig.
+    // Faults of the file itself are reported once, by the flags' LoadConfig.
     cvar::ConfigDocument document = cvar::ReadConfigDocument(config_path);
-    const toml::table* table = document.table[kLogCategoriesTable].as_table();
-    if (table == nullptr) return levels;
-    for (const auto& [key, node] : *table) {
-        const auto* word = node.as_string();
-        if (word == nullptr) continue;
-        if (auto level = ParseLogLevel(word->get())) levels[std::string(key.str())] = *level;
+    const toml::node* node = document.table.get(kLogCategoriesTable);
+    if (node == nullptr) return levels;
+    auto where = [&](const toml::node& at) {
+        return " in " + config_path.string() + " at line " +
+               std::to_string(at.source().begin.line) + ", column " +
+               std::to_string(at.source().begin.column);
+    };
+    const toml::table* table = node->as_table();
+    if (table == nullptr) {
+        cvar::ReportProblem(std::string("Wrong type for ") + kLogCategoriesTable + where(*node) +
+                            ": expected a table");
+        return levels;
+    }
+    for (const auto& [key, value] : *table) {
+        const std::string category = cvar::QuoteForReport(key.str());
+        const auto* word = value.as_string();
+        if (word == nullptr) {
+            cvar::ReportProblem("Wrong type for log category " + category + where(value) +
+                                ": expected a level word");
+        } else if (auto level = ParseLogLevel(word->get())) {
+            levels[std::string(key.str())] = *level;
+        } else {
+            cvar::ReportProblem("Unknown log level " + cvar::QuoteForReport(word->get()) +
+                                " for log category " + category + where(value));
+        }
     }
     return levels;
 }

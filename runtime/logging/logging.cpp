@@ -3,14 +3,17 @@
 // handed out by GetLoggerRaw stay valid for the life of the process.
 #include "runtime/logging/logging.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/details/periodic_worker.h>
 #include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "runtime/logging/logging_constants.h"
@@ -42,6 +45,9 @@ struct LoggingState {
     spdlog::level::level_enum level = spdlog::level::info;
     CategoryLevels category_levels;
     uint64_t level_callback = 0;
+    bool file_open = false;                  // a log file has been opened
+    std::vector<std::string> early_reports;  // configuration problems before that
+    std::unique_ptr<spdlog::details::periodic_worker> flusher;
 };
 
 // Loggers may be used during static destruction; the state is never destroyed.
@@ -90,7 +96,9 @@ spdlog::sink_ptr MakeFileSink(const LogConfig& config) {
     try {
         std::error_code ec;
         std::filesystem::create_directories(config.log_folder, ec);
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true);
+        // Opening moves the earlier starts' logs up by one name and starts an empty file.
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            file.string(), kMaxLogFileBytes, kKeptEarlierLogs, /*rotate_on_open=*/true);
         sink->set_pattern(kFilePattern);
         return sink;
     } catch (const spdlog::spdlog_ex& e) {
@@ -99,9 +107,31 @@ spdlog::sink_ptr MakeFileSink(const LogConfig& config) {
     }
 }
 
+// Under the state mutex: keeps lines for the log file that is not open yet.
+void KeepEarlyReports(LoggingState& state, std::vector<std::string> lines) {
+    if (state.file_open) return;
+    for (std::string& line : lines) {
+        if (state.early_reports.size() >= kMaxEarlyReports) break;
+        state.early_reports.push_back(std::move(line));
+    }
+}
+
 void ReportToLog(std::string_view line) {
     static const LogCategory kConfig(kConfigReportCategory);
     KIV_LOG(kConfig, spdlog::level::err, "{}", line);
+    LoggingState& state = GetState();
+    std::lock_guard lock(state.mutex);
+    KeepEarlyReports(state, {std::string(line)});
+}
+
+// The problems found before the file opened; they reached stderr already.
+void WriteEarlyReports(const spdlog::sink_ptr& file_sink, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        spdlog::details::log_msg message(spdlog::source_loc{}, kConfigReportCategory,
+                                         spdlog::level::err, line);
+        file_sink->log(message);
+    }
+    file_sink->flush();
 }
 
 bool VerboseFromFlag() {
@@ -153,6 +183,7 @@ void InitLoggingEarly() {
         state.sinks->set_sinks(std::move(sinks));
         state.started = true;
         LevelAllLoggers(state);
+        KeepEarlyReports(state, cvar::TakeUnhandledReports());
     }
     cvar::SetReportHandler(ReportToLog);
 }
@@ -162,6 +193,15 @@ void InitLogging(const LogConfig& config) {
     spdlog::sink_ptr file_sink = MakeFileSink(config);
     {
         std::lock_guard lock(state.mutex);
+        KeepEarlyReports(state, cvar::TakeUnhandledReports());
+        if (file_sink) {
+            WriteEarlyReports(file_sink, std::exchange(state.early_reports, {}));
+            state.file_open = true;
+        }
+        if (!state.flusher) {
+            state.flusher = std::make_unique<spdlog::details::periodic_worker>(
+                [] { GetState().sinks->flush(); }, kLogFlushInterval);
+        }
         state.level = config.level;
         state.category_levels = config.category_levels;
         std::vector<spdlog::sink_ptr> sinks{MakeStderrSink()};

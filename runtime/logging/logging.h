@@ -5,8 +5,12 @@
 //
 // InitLoggingEarly gives every category a stderr-only logger usable before the
 // configuration is read; InitLogging replaces the sinks with a stderr colour sink, the file
-// "<app_name>.log" in the log folder (truncated at each start) and every sink handed to
-// AddSink. Loggers are never destroyed, so a pointer from GetLoggerRaw stays valid.
+// "<app_name>.log" in the log folder and every sink handed to AddSink. Each start begins a
+// new file; the logs of the four starts before stay as "<app_name>.1.log" (the previous
+// one) to "<app_name>.4.log". Warnings and errors reach the file at once, everything else
+// within kLogFlushInterval, so a crash loses little. Configuration problems reported
+// before the file opens (they go to stderr then) are written into it when it opens.
+// Loggers are never destroyed, so a pointer from GetLoggerRaw stays valid.
 //
 // Flags: `log_level` (trace, debug, info, warn, error, critical, off; default "info"),
 // `log_verbose` (bool). Per-category levels live in the configuration file:
@@ -68,7 +72,8 @@ private:
 using CategoryLevels = std::map<std::string, spdlog::level::level_enum>;
 
 // Reads the [log_categories] table; a missing or unreadable file gives an empty map, a
-// malformed one the entries before the fault. Unknown level words are skipped.
+// malformed one the entries before the fault. A value that is no level word is reported
+// (through the flag system's reports) and skipped.
 CategoryLevels ParseCategoryLevelsFromConfig(const std::filesystem::path& config_path);
 
 // Level words: trace, debug, info, warn, error, critical, off, in any capitalisation.

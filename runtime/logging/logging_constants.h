@@ -1,6 +1,7 @@
 // Fixed sizes, names and patterns of the runtime's logging.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,17 @@ inline constexpr const char* kLogFileExtension = ".log";
 inline constexpr const char* kDefaultLogAppName = "kiv";
 // Category of the flag system's reports once logging is up.
 inline constexpr const char* kConfigReportCategory = "config";
+
+// Records below warning level reach the log file at least this often; warnings and
+// errors are written at once.
+inline constexpr std::chrono::seconds kLogFlushInterval{1};
+// Logs of earlier starts kept beside the current one: "<app>.1.log" is the previous
+// start's, up to "<app>.4.log". A start whose log outgrows kMaxLogFileBytes goes on in a
+// fresh file and the older ones move up, so a runaway log cannot fill the disk.
+inline constexpr std::size_t kKeptEarlierLogs = 4;
+inline constexpr std::size_t kMaxLogFileBytes = std::size_t{64} * 1024 * 1024;
+// Configuration problems reported before the log file opens, kept to be written into it.
+inline constexpr std::size_t kMaxEarlyReports = 256;
 
 inline constexpr const char* kFilePattern = "[%Y-%m-%d %H:%M:%S.%e] [%t] [%n] [%l] [%s:%#] %v";
 inline constexpr const char* kStderrPattern = "[%H:%M:%S.%e] [%n] [%^%l%$] %v";

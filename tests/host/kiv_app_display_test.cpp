@@ -17,6 +17,7 @@
 #include "runtime/cvar/cvar.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/frame_counter.h"
+#include "runtime/ui/imgui/settings_dialog.h"
 #include "runtime/ui/imgui/ui_drawer.h"
 #include "runtime/ui/sdl_app_context.h"
 #include "tests/support/gl/gl_window_fixture.h"
@@ -162,6 +163,33 @@ TEST_F(KivAppDisplayTest, OverlayKeysToggleTheirDialogs) {
         EXPECT_TRUE(Press(k.key));
         EXPECT_FALSE(k.shown());
     }
+}
+
+// "vulkan" applied from the overlay would end every later start with "Failed to load GPU
+// plugin": the overlay refuses it, and keeps allowing the empty name and a real plugin.
+TEST_F(KivAppDisplayTest, SettingsOverlayRefusesAGpuPluginTheNextStartCouldNotLoad) {
+    ASSERT_TRUE(Press(SDLK_F4));
+    ASSERT_NE(app_->settings_dialog(), nullptr);
+    kiv::ui::SettingsModel& model = app_->settings_dialog()->model();
+    struct Case {
+        const char* name;
+        bool applied;
+    };
+    for (const Case& c : {Case{"vulkan", false}, Case{"", true}, Case{"xenos", true}}) {
+        model.Reload();
+        model.Find("gpu_plugin")->edit = c.name;
+        model.Find("gpu_plugin")->info.value = "before";  // so that the text counts as an edit
+        model.Apply();
+        EXPECT_EQ(model.Find("gpu_plugin")->error.empty(), c.applied) << c.name;
+        EXPECT_EQ(kiv::cvar::GetFlagText("gpu_plugin"), c.applied ? c.name : "xenos") << c.name;
+    }
+    EXPECT_EQ(model.Find("gpu_plugin")->error, "");
+    model.Reload();
+    model.Find("gpu_plugin")->edit = "vulkan";
+    model.Apply();
+    EXPECT_EQ(model.Find("gpu_plugin")->error,
+              "Unknown GPU plugin 'vulkan': use xenos, or leave it empty to run without graphics");
+    EXPECT_TRUE(Press(SDLK_F4));
 }
 
 TEST_F(KivAppDisplayTest, UnlocksAfterTheLaunchReachTheToast) {

@@ -21,12 +21,10 @@ inline constexpr float kConsoleHeight = 320.0f;
 inline constexpr float kConsoleFilterWidth = 200.0f;
 inline constexpr float kConsoleLevelWidth = 100.0f;
 
-// Settings dialog: initial size; the temporary file written beside the
-// configuration file before it replaces it.
+// Settings dialog: initial size.
 inline constexpr float kSettingsWidth = 560.0f;
 inline constexpr float kSettingsHeight = 420.0f;
 inline constexpr float kSettingsNameColumn = 0.4f;  // share of the row before the value
-inline constexpr const char* kSettingsTempSuffix = ".tmp";
 
 // Achievements: overlay size, toast display time and icon edge.
 inline constexpr float kAchievementsWidth = 480.0f;

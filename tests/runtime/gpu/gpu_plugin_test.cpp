@@ -23,6 +23,7 @@ TEST_P(LoadGpuPluginTest, LoadsOnlyKnownNamesAndBackends) {
     const PluginCase& c = GetParam();
     auto system = LoadGpuPlugin(c.name, c.backend);
     EXPECT_EQ(system != nullptr, c.loads);
+    EXPECT_EQ(IsGpuPluginName(c.name), std::string_view(c.name) == "xenos");
     if (system) {
         EXPECT_EQ(system->name(), c.name);
         EXPECT_EQ(system->presenter(), nullptr) << "no presenter before SetupPresentation";

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -57,6 +59,52 @@ TEST(Logging, FileInTheConfiguredFolderTruncatedAtEachStartWithSourceLocation) {
     EXPECT_THAT(text, HasSubstr("hello 42"));
     EXPECT_THAT(text, Not(HasSubstr("below the level")));
     EXPECT_THAT(text, Not(HasSubstr("earlier run")));
+    EXPECT_THAT(ReadFile(folder / "logs" / "TestApp.1.log"), HasSubstr("earlier run"));
+}
+
+// Warnings are in the file as soon as they are logged; everything else follows within the
+// flush interval (the wait below is a bound on a hang, not a measured time).
+TEST(Logging, LinesReachTheFileWithoutAnExplicitFlush) {
+    std::filesystem::path folder = MakeTestFolder();
+    static const LogCategory kCategory("flush_test");
+    InitLogging(MakeConfig(folder));
+    const std::filesystem::path file = folder / "logs" / "TestApp.log";
+    KIV_LOG(kCategory, spdlog::level::warn, "a warning");
+    EXPECT_THAT(ReadFile(file), HasSubstr("a warning"));
+
+    KIV_LOG(kCategory, spdlog::level::info, "an info line");
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (ReadFile(file).find("an info line") == std::string::npos &&
+           std::chrono::steady_clock::now() < give_up) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_THAT(ReadFile(file), HasSubstr("an info line"));
+}
+
+// Each start opens a new file under the current name; the four starts before keep theirs.
+TEST(Logging, EachStartKeepsTheLogsOfTheFourBefore) {
+    std::filesystem::path folder = MakeTestFolder();
+    static const LogCategory kCategory("runs_test");
+    for (int run = 1; run <= 6; ++run) {
+        InitLogging(MakeConfig(folder));
+        KIV_LOG(kCategory, spdlog::level::info, "run {}", run);
+        FlushLogging();
+    }
+    const std::filesystem::path logs = folder / "logs";
+    struct Kept {
+        const char* name;
+        const char* run;
+    };
+    for (const Kept& kept : {Kept{"TestApp.log", "run 6"}, Kept{"TestApp.1.log", "run 5"},
+                             Kept{"TestApp.2.log", "run 4"}, Kept{"TestApp.3.log", "run 3"},
+                             Kept{"TestApp.4.log", "run 2"}}) {
+        const std::string text = ReadFile(logs / kept.name);
+        EXPECT_THAT(text, HasSubstr(kept.run)) << kept.name;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << kept.name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(logs),
+                            std::filesystem::directory_iterator()),
+              5);
 }
 
 TEST(Logging, PerCategoryLevelsAndLateCategories) {
@@ -141,9 +189,21 @@ TEST(LogLevels, CategoryLevelsFromTheConfigFile) {
                                           "audio = 3\n"
                                           "net = = \"x\"\n"
                                           "ui = \"trace\"\n";
+    std::vector<std::string> reports;
+    cvar::SetReportHandler([&](std::string_view line) { reports.emplace_back(line); });
     EXPECT_EQ(ParseCategoryLevelsFromConfig(folder / "app.toml"),
               (CategoryLevels{{"core", spdlog::level::debug}, {"cpu", spdlog::level::err}}));
     EXPECT_TRUE(ParseCategoryLevelsFromConfig(folder / "absent.toml").empty());
+    std::ofstream(folder / "flat.toml") << "log_categories = 3\n";
+    EXPECT_TRUE(ParseCategoryLevelsFromConfig(folder / "flat.toml").empty());
+    cvar::SetReportHandler(nullptr);
+    const std::string in = " in " + (folder / "app.toml").string() + " at line ";
+    EXPECT_THAT(reports, ::testing::ElementsAre(
+                             "Wrong type for log category 'audio'" + in +
+                                 "6, column 9: expected a level word",
+                             "Unknown log level 'loud' for log category 'gpu'" + in + "5, column 7",
+                             "Wrong type for log_categories in " + (folder / "flat.toml").string() +
+                                 " at line 1, column 18: expected a table"));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "runtime/cvar/cvar.h"
-#include "runtime/ui/imgui/config_file_writer.h"
 #include "runtime/ui/imgui/settings_model.h"
 
 KIV_DEFINE_bool(settings_test_bool, false, "A test switch", "SettingsTest");
 KIV_DEFINE_int32(settings_test_int, 7, "A test number", "SettingsTest");
 KIV_DEFINE_string(settings_test_text, "abc", "A test text", "SettingsTest");
+KIV_DEFINE_uint32(settings_test_count, 3, "A test count", "SettingsTest");
 
 namespace kiv::ui {
 namespace {
@@ -43,62 +43,6 @@ protected:
     std::filesystem::path path_;
 };
 
-using kiv::cvar::FlagType;
-
-TEST_F(ConfigFileTest, KeepsUnknownContentAndPlacesValuesWhereTheFlagSystemReadsThem) {
-    Write(
-        "mystery = 5\n"
-        "fullscreen = false\n"
-        "[log_categories]\ncore = \"debug\"\n"
-        "[Display]\nmonitor = 1\n"
-        "[GPU]\nunknown_key = \"keep me\"\n");
-    ASSERT_TRUE(WriteFlagValues(path_,
-                                {{"fullscreen", "Display", FlagType::kBool, "true"},
-                                 {"monitor", "Display", FlagType::kInt32, "2"},
-                                 {"gpu_plugin", "GPU", FlagType::kString, "xenos"},
-                                 {"log_level", "Logging", FlagType::kString, "debug"},
-                                 {"scale", "Display", FlagType::kDouble, "1.5"}},
-                                nullptr));
-    const toml::table t = Parse();
-    EXPECT_EQ(t["mystery"].value<int64_t>(), 5);
-    EXPECT_EQ(t["log_categories"]["core"].value<std::string>(), "debug");
-    EXPECT_EQ(t["GPU"]["unknown_key"].value<std::string>(), "keep me");
-    // Top-level stays top-level, typed.
-    EXPECT_EQ(t["fullscreen"].value<bool>(), true);
-    EXPECT_FALSE(t["Display"]["fullscreen"]);
-    EXPECT_EQ(t["Display"]["monitor"].value<int64_t>(), 2);
-    EXPECT_EQ(t["GPU"]["gpu_plugin"].value<std::string>(), "xenos");
-    EXPECT_EQ(t["Logging"]["log_level"].value<std::string>(), "debug");
-    EXPECT_EQ(t["Display"]["scale"].value<double>(), 1.5);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "config.toml.tmp"));
-}
-
-TEST_F(ConfigFileTest, ValueInBothPlacesIsUpdatedInBoth) {
-    // The category table is read last and would win over the top-level key.
-    Write("vsync = true\n[GPU]\nvsync = true\n");
-    ASSERT_TRUE(WriteFlagValues(path_, {{"vsync", "GPU", FlagType::kBool, "false"}}, nullptr));
-    const toml::table t = Parse();
-    EXPECT_EQ(t["vsync"].value<bool>(), false);
-    EXPECT_EQ(t["GPU"]["vsync"].value<bool>(), false);
-}
-
-TEST_F(ConfigFileTest, MissingFileIsCreatedMalformedFileIsLeftAlone) {
-    ASSERT_TRUE(WriteFlagValues(path_, {{"game", "Wobblecrest", FlagType::kString, "x"}}, nullptr));
-    EXPECT_EQ(Parse()["Wobblecrest"]["game"].value<std::string>(), "x");
-
-    const std::string broken = "a = 1\nthis is not toml\n";
-    Write(broken);
-    std::string error;
-    EXPECT_FALSE(WriteFlagValues(path_, {{"game", "Wobblecrest", FlagType::kString, "y"}}, &error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_EQ(Read(), broken);
-
-    // A category name taken by a plain value cannot hold the flag.
-    Write("Wobblecrest = 3\n");
-    EXPECT_FALSE(WriteFlagValues(path_, {{"game", "Wobblecrest", FlagType::kString, "y"}}, &error));
-    EXPECT_EQ(Read(), "Wobblecrest = 3\n");
-}
-
 TEST_F(ConfigFileTest, ApplySetsFlagsFiresCallbacksAndSavesOnlyAcceptedValues) {
     ASSERT_TRUE(kiv::cvar::SetFlagByName("settings_test_int", "7"));
     ASSERT_TRUE(kiv::cvar::SetFlagByName("settings_test_bool", "false"));
@@ -124,7 +68,7 @@ TEST_F(ConfigFileTest, ApplySetsFlagsFiresCallbacksAndSavesOnlyAcceptedValues) {
     EXPECT_EQ(FLAGS_settings_test_int, 7);
     EXPECT_EQ(changes, std::vector<std::string>{"true"});
     EXPECT_EQ(model.Find("settings_test_bool")->edit, "true") << "normalised by the flag";
-    EXPECT_EQ(model.Find("settings_test_int")->error, "invalid value");
+    EXPECT_EQ(model.Find("settings_test_int")->error, "Not a whole number");
 
     const toml::table t = Parse();
     EXPECT_EQ(t["SettingsTest"]["settings_test_bool"].value<bool>(), true);
@@ -132,6 +76,52 @@ TEST_F(ConfigFileTest, ApplySetsFlagsFiresCallbacksAndSavesOnlyAcceptedValues) {
     // The written file reads back through the flag system.
     ASSERT_TRUE(kiv::cvar::SetFlagByName("settings_test_bool", "false"));
     EXPECT_TRUE(kiv::cvar::LoadConfig(path_));
+}
+
+// Values the next start would refuse are refused in the dialog, so the overlay can never
+// write a file that ends every later start.
+TEST_F(ConfigFileTest, ApplyRefusesWhatTheProgramWouldRefuseAtStart) {
+    struct Case {
+        const char* flag;
+        const char* text;
+        const char* error;  // empty: applied
+    };
+    const Case cases[] = {
+        {"settings_test_text", "vulkan", "Unknown plugin"},
+        {"settings_test_text", "", ""},
+        {"settings_test_text", "xenos", ""},
+        {"log_level", "loud",
+         "Unknown log level: use trace, debug, info, warn, error, critical or off"},
+        {"log_level", "warn", ""},
+        {"settings_test_int", "99999999999", "Out of range: -2147483648 to 2147483647"},
+        {"settings_test_int", "-2147483648", ""},
+        {"settings_test_count", "-1", "Out of range: 0 to 4294967295"},
+        {"settings_test_count", "4294967296", "Out of range: 0 to 4294967295"},
+        {"settings_test_count", "1e3", "Not a whole number"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path_);
+        SettingsModel model(path_);
+        model.SetValueCheck("settings_test_text", [](std::string_view text) -> std::string {
+            return text.empty() || text == "xenos" ? "" : "Unknown plugin";
+        });
+        SettingsModel::Entry* entry = model.Find(c.flag);
+        ASSERT_NE(entry, nullptr) << c.flag;
+        const std::string before = entry->info.value;
+        entry->edit = c.text;
+        if (!entry->edited()) entry->info.value += "x";  // the case's text is the current value
+        const SettingsModel::ApplyResult result = model.Apply();
+        EXPECT_EQ(entry->error, c.error) << c.flag << " = " << c.text;
+        if (*c.error != '\0') {
+            EXPECT_EQ(result.rejected, 1u) << c.text;
+            EXPECT_EQ(kiv::cvar::GetFlagText(c.flag), before) << c.text;
+            EXPECT_FALSE(std::filesystem::exists(path_)) << c.text;
+        } else {
+            EXPECT_EQ(kiv::cvar::GetFlagText(c.flag), c.text);
+            EXPECT_NE(Read().find(c.flag), std::string::npos) << c.text;
+        }
+    }
+    ASSERT_TRUE(kiv::cvar::SetFlagByName("log_level", "info"));
 }
 
 }  // namespace

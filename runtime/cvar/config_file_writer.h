@@ -3,9 +3,11 @@
 // stays where the file already has it (top level or its category's table);
 // a new one goes into its category's table, the layout the flag system reads.
 // The file is replaced atomically: written beside it under a temporary name,
-// then renamed over it. A file that does not parse is left alone (false),
-// so a typo of the user's never costs the rest of the file.
-// Comments are not kept: the TOML library does not carry them.
+// then renamed over it, and only when the new text reads back without fault.
+// A file that does not parse (or is no regular file, or too big: see
+// config_document.h) is left alone (false), so a typo of the user's never
+// costs the rest of the file. Comments are not kept: the TOML library does
+// not carry them.
 #pragma once
 
 #include <filesystem>
@@ -14,12 +16,12 @@
 
 #include "runtime/cvar/cvar.h"
 
-namespace kiv::ui {
+namespace kiv::cvar {
 
 struct FlagValue {
     std::string name;
     std::string category;
-    kiv::cvar::FlagType type = kiv::cvar::FlagType::kString;
+    FlagType type = FlagType::kString;
     std::string text;  // as the flag's get returns it
 };
 
@@ -27,4 +29,4 @@ struct FlagValue {
 bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagValue>& values,
                      std::string* error);
 
-}  // namespace kiv::ui
+}  // namespace kiv::cvar

@@ -1,4 +1,4 @@
-#include "runtime/ui/imgui/config_file_writer.h"
+#include "runtime/cvar/config_file_writer.h"
 
 #include <toml++/toml.h>
 
@@ -6,20 +6,19 @@
 #include <sstream>
 #include <system_error>
 
+#include "runtime/cvar/config_document.h"
+#include "runtime/cvar/cvar_constants.h"
 #include "runtime/cvar/value_text.h"
-#include "runtime/ui/imgui/imgui_constants.h"
 
-namespace kiv::ui {
+namespace kiv::cvar {
 namespace {
-
-using kiv::cvar::FlagType;
 
 // The value as the TOML type of the flag, so the file stays readable and
 // typed; a text that does not convert is kept as a string.
 void Assign(toml::table& table, const FlagValue& value) {
     switch (value.type) {
         case FlagType::kBool:
-            if (auto parsed = kiv::cvar::ParseBoolText(value.text)) {
+            if (auto parsed = ParseBoolText(value.text)) {
                 table.insert_or_assign(value.name, *parsed);
                 return;
             }
@@ -38,7 +37,7 @@ void Assign(toml::table& table, const FlagValue& value) {
             }
             break;
         case FlagType::kDouble:
-            if (auto parsed = kiv::cvar::ParseDoubleText(value.text)) {
+            if (auto parsed = ParseDoubleText(value.text)) {
                 table.insert_or_assign(value.name, *parsed);
                 return;
             }
@@ -51,25 +50,18 @@ void Assign(toml::table& table, const FlagValue& value) {
 }
 
 bool ReadTable(const std::filesystem::path& path, toml::table* table, std::string* error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return true;  // a new file
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot read " + path.string();
+    ConfigDocument document = ReadConfigDocument(path);
+    if (!document.exists) return true;  // a new file
+    if (!document.read) {
+        *error = "cannot read " + path.string() + ": " + document.problem;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        *table = toml::parse(text.str(), path.string());
-    } catch (const toml::parse_error& e) {
-        *error = std::string(e.description()) + " at line " +
-                 std::to_string(e.source().begin.line) + ":" +
-                 std::to_string(e.source().begin.column);
+    if (document.error) {
+        *error = document.error->description + " at line " + std::to_string(document.error->line) +
+                 ":" + std::to_string(document.error->column);
         return false;
     }
+    *table = std::move(document.table);
     return true;
 }
 
@@ -104,11 +96,18 @@ bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagVa
         }
     }
 
+    std::ostringstream text;
+    text << root << "\n";
+    // Never replace the file with text the next start could not read.
+    if (ConfigDocument check = ParseConfigText(text.str(), path.string()); check.error) {
+        *error = "the new file would not read back: " + check.error->description;
+        return false;
+    }
     std::filesystem::path temp = path;
-    temp += kSettingsTempSuffix;
+    temp += kConfigTempSuffix;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << root << "\n";
+        out << text.str();
         out.flush();
         if (!out) {
             *error = "cannot write " + temp.string();
@@ -127,4 +126,4 @@ bool WriteFlagValues(const std::filesystem::path& path, const std::vector<FlagVa
     return true;
 }
 
-}  // namespace kiv::ui
+}  // namespace kiv::cvar
