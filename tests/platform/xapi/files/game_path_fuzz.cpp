@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string_view>
 
-#include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 
 namespace {
 
