@@ -30,6 +30,7 @@ inline constexpr uint32_t kHashStepBase = 172;      // minus (block separation &
 inline constexpr uint32_t kTablesPerLevelBase = 2;  // minus (block separation & 1)
 inline constexpr uint64_t kHashEntrySize = 24;
 inline constexpr uint64_t kHashNextBlockOffset = 0x15;  // 3 bytes, big-endian
+inline constexpr uint32_t kMaxBlockNumber = 0xFFFFFF;   // block numbers have 24 bits
 
 // File table.
 inline constexpr size_t kTableEntrySize = 64;
@@ -51,8 +52,11 @@ inline constexpr int kMaxSearchDepth = 4;
 
 // Unpacking.
 inline constexpr uint64_t kProgressInterval = 0x3FFFFF;  // report once more than this was written
-// Largest run of adjacent blocks read in one call.
-inline constexpr uint64_t kMaxRunBlocks = kBlocksPerGroup;
+// Blocks gathered for one write: a progress interval's worth.
+inline constexpr uint32_t kBlocksPerWrite = (kProgressInterval + 1) / kBlockSize;
+// Runs of at least this many adjacent blocks are copied file to file in the
+// kernel; shorter ones are gathered through the buffer.
+inline constexpr uint32_t kMinKernelCopyBlocks = 16;
 
 inline constexpr std::string_view kGameFolderName = "game";
 inline constexpr std::string_view kStagingSuffix = ".tmp";
