@@ -60,6 +60,8 @@ inline constexpr uint32_t kMinKernelCopyBlocks = 16;
 
 inline constexpr std::string_view kGameFolderName = "game";
 inline constexpr std::string_view kStagingSuffix = ".tmp";
+// The old game folder while the new one is renamed into its place.
+inline constexpr std::string_view kOldSuffix = ".old";
 inline constexpr std::string_view kGameProgramName = "default.xex";
 
 }  // namespace wobblecrest::package

@@ -62,18 +62,17 @@ TEST_P(LauncherProgram, WritesTheProtocolAndExitsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherProgram, ::testing::ValuesIn(testing::LauncherCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LauncherProgramRace, FailureWithTheGameFolderCompletedMeanwhileExitsWithZero) {
+// The program itself puts back an old game folder left aside by a kill.
+TEST(LauncherProgramRecovery, OldGameLeftAsideIsPutBack) {
     testing::TempFolder program;
-    testing::TempFolder inputs;
     fs::copy_file(WOBBLECREST_PROGRAM, program / "WobblecrestRecomp");
-    ProcessResult run;
-    {
-        testing::GameCompletedMeanwhile meanwhile(inputs.path(), program.path());
-        run = RunShell(Quote((program / "WobblecrestRecomp").string()) + " --prepare " +
-                       Quote("--game=" + meanwhile.game()) + " 2>/dev/null");
-    }
-    EXPECT_EQ(run.out, testing::GameCompletedMeanwhile::Expected());
+    fs::create_directories(program / "game.old");
+    testing::WriteFile(program / "game.old" / "default.xex", "old program");
+    const ProcessResult run =
+        RunShell(Quote((program / "WobblecrestRecomp").string()) + " --prepare 2>/dev/null");
+    EXPECT_EQ(run.out, "progress 1 Already set up\n");
     EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(testing::ReadAll(program / "game" / "default.xex"), "old program");
 }
 
 // Standard output closed, or a reader that goes away at once: the unpack still
