@@ -52,8 +52,10 @@ inline constexpr int kMaxSearchDepth = 4;
 
 // Unpacking.
 inline constexpr uint64_t kProgressInterval = 0x3FFFFF;  // report once more than this was written
-// Blocks gathered for one write: a progress interval's worth.
-inline constexpr uint32_t kBlocksPerWrite = (kProgressInterval + 1) / kBlockSize;
+// Blocks gathered for one write. Small enough that the gathered bytes are still
+// in the processor's cache when the write copies them (a 4 MiB buffer made the
+// unpack of chained files several times slower).
+inline constexpr uint32_t kBlocksPerWrite = 64;
 // Runs of at least this many adjacent blocks are copied file to file in the
 // kernel; shorter ones are gathered through the buffer.
 inline constexpr uint32_t kMinKernelCopyBlocks = 16;

@@ -75,6 +75,24 @@ TEST(LauncherProgramRecovery, OldGameLeftAsideIsPutBack) {
     EXPECT_EQ(testing::ReadAll(program / "game" / "default.xex"), "old program");
 }
 
+// Launcher mode needs no window: with a video driver SDL cannot start, the
+// unpack still runs (SDL's video is never started in this mode).
+TEST(LauncherProgramVideo, UnpacksWithoutStartingVideo) {
+    testing::TempFolder program;
+    testing::TempFolder inputs;
+    fs::copy_file(WOBBLECREST_PROGRAM, program / "WobblecrestRecomp");
+    tools::PackageBuilder builder;
+    builder.AddFile("default.xex", testing::Pattern(1000, 1));
+    const std::string package = testing::WritePackageFile(inputs / "p.pkg", builder);
+    const ProcessResult run = RunShell("SDL_VIDEODRIVER=no-such-driver " +
+                                       Quote((program / "WobblecrestRecomp").string()) +
+                                       " --prepare " + Quote("--game=" + package) + " 2>/dev/null");
+    EXPECT_EQ(run.out,
+              "progress 0 Looking for the game package\n"
+              "progress 1.00 Unpacking default.xex\nprogress 1 Ready to play\n");
+    EXPECT_EQ(run.code, 0);
+}
+
 // Standard output closed, or a reader that goes away at once: the unpack still
 // completes and the exit code still says so.
 TEST(LauncherProgramOutput, SurvivesClosedOrBrokenStandardOutput) {
