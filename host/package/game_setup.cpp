@@ -43,22 +43,14 @@ bool Sync(const fs::path& path, bool folder) {
     return ::close(fd) == 0 && ok;
 }
 
-// Flushes every file and folder below `root`, and `root`, to the disk. On
-// failure `failed` names what could not be flushed.
-bool SyncTree(const fs::path& root, fs::path& failed) {
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code status_ec;
-        const fs::file_status status = it->symlink_status(status_ec);
-        const bool folder = fs::is_directory(status);
-        if (!folder && !fs::is_regular_file(status)) continue;
-        if (!Sync(it->path(), folder)) {
-            failed = it->path();
-            return false;
-        }
-    }
-    failed = root;
-    return !ec && Sync(root, true);
+// Flushes every file and folder below `root`, and `root`, to the disk: one
+// flush of its file system rather than one per file, which costs a journal
+// commit each.
+bool SyncTree(const fs::path& root) {
+    const int fd = ::open(root.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::syncfs(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 std::string OutOfSpace(const fs::path& path) {
@@ -89,9 +81,8 @@ bool SetupSteps(const std::string& path, const PackageProgress& progress, std::s
         fs::remove_all(staging, ignored);
         return false;
     }
-    fs::path failed = staging;
-    if (StepFails(GameSetupStep::kSyncStaging) || !SyncTree(staging, failed)) {
-        error = OutOfSpace(failed);
+    if (StepFails(GameSetupStep::kSyncStaging) || !SyncTree(staging)) {
+        error = OutOfSpace(staging);
         fs::remove_all(staging, ignored);
         return false;
     }

@@ -59,6 +59,9 @@ inline constexpr uint32_t kBlocksPerWrite = 64;
 // Runs of at least this many adjacent blocks are copied file to file in the
 // kernel; shorter ones are gathered through the buffer.
 inline constexpr uint32_t kMinKernelCopyBlocks = 16;
+// How much of a chained file's span is asked to be read ahead per request (the
+// system's usual read-ahead window).
+inline constexpr uint64_t kReadAheadWindow = 128 * 1024;
 
 inline constexpr std::string_view kGameFolderName = "game";
 inline constexpr std::string_view kStagingSuffix = ".tmp";

@@ -77,6 +77,7 @@ public:
                     int out) {
         out_ = out;
         filled_ = 0;
+        if (runs.size() > 1) ReadAhead(runs);
         uint64_t remaining = size;
         uint64_t since = 0;
         for (const BlockRun& run : runs) {
@@ -108,6 +109,24 @@ public:
     }
 
 private:
+    // A chained file's blocks are read out of order; asking for their whole span
+    // first lets the system read it from the disk in order instead of block by
+    // block. The system reads at most its read-ahead window per request, so the
+    // span is asked for a window at a time.
+    void ReadAhead(const std::vector<BlockRun>& runs) const {
+        uint64_t first = UINT64_MAX;
+        uint64_t end = 0;
+        for (const BlockRun& run : runs) {
+            first = std::min(first, run.offset);
+            end = std::max(end, run.offset + run.blocks * pkg::kBlockSize);
+        }
+        for (uint64_t at = first; at < end; at += pkg::kReadAheadWindow) {
+            ::posix_fadvise(reader_.fd, static_cast<off_t>(at),
+                            static_cast<off_t>(std::min(pkg::kReadAheadWindow, end - at)),
+                            POSIX_FADV_WILLNEED);
+        }
+    }
+
     CopyResult Gather(uint64_t offset, uint64_t bytes) {
         if (filled_ + bytes > buffer_.size() && !Flush()) return CopyResult::kWriteFailed;
         // A short read would otherwise leave stale buffer bytes in the file.
