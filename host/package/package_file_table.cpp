@@ -12,35 +12,47 @@ namespace {
 
 namespace pkg = package;
 
+// The lead byte of each multi-byte UTF-8 form: the bits that mark it, the bits
+// of the code point it carries, the form's length and the least code point it
+// may encode (anything less is an overlong form).
+struct Utf8Form {
+    uint8_t mark_mask, mark, value_mask;
+    size_t length;
+    uint32_t min;
+};
+constexpr Utf8Form kUtf8Forms[] = {
+    {0xE0, 0xC0, 0x1F, 2, 0x80},
+    {0xF0, 0xE0, 0x0F, 3, 0x800},
+    {0xF8, 0xF0, 0x07, 4, 0x10000},
+};
+constexpr uint32_t kMaxCodePoint = 0x10FFFF;
+constexpr uint32_t kFirstSurrogate = 0xD800, kLastSurrogate = 0xDFFF;
+
 // Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or
 // code points past U+10FFFF.
 bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        uint32_t min = 0;
-        uint32_t point = 0;
-        if (c < 0x80) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
             ++i;
             continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, point = c & 0x07;
-        } else {
-            return false;
         }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
+        const Utf8Form* form = nullptr;
+        for (const Utf8Form& f : kUtf8Forms) {
+            if ((lead & f.mark_mask) == f.mark) form = &f;
+        }
+        if (form == nullptr || i + form->length > text.size()) return false;
+        uint32_t point = lead & form->value_mask;
+        for (size_t k = 1; k < form->length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) return false;
             point = point << 6 | (next & 0x3F);
         }
-        if (point < min || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-        i += length;
+        if (point < form->min || point > kMaxCodePoint ||
+            (point >= kFirstSurrogate && point <= kLastSurrogate)) {
+            return false;
+        }
+        i += form->length;
     }
     return true;
 }
