@@ -48,6 +48,7 @@ KivApp::ResumeCallback KivApp::MakeResumeCallback() {
         if (ConstructRuntime(paths)) {
             LaunchModule();
         } else {
+            start_failed_ = true;
             app_context().QuitFromUIThread();
         }
     };

@@ -107,6 +107,9 @@ public:
     // keyboard. Asked by the runtime's input system on the UI thread.
     bool IsInputActive();
 
+    // The runtime could not be built or the game not loaded once the setup
+    // screen had finished: the process must end with a failure code.
+    bool start_failed() const { return start_failed_; }
     const kiv::PathConfig& paths() const { return paths_; }
     kiv::Runtime* runtime() const { return runtime_.get(); }
     kiv::ui::Window* window() const { return window_.get(); }
@@ -151,6 +154,7 @@ protected:
     std::atomic<bool> closing_ = false;
     // Set by the watcher thread once the game's main thread has ended.
     std::atomic<bool> game_ended_ = false;
+    bool start_failed_ = false;
     std::unique_ptr<kiv::ui::ImmediateDrawer> immediate_drawer_;
     std::unique_ptr<kiv::ui::ImGuiDrawer> imgui_drawer_;
     std::shared_ptr<kiv::LogCaptureSink> log_sink_;

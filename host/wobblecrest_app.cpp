@@ -4,8 +4,8 @@
 #include <string>
 
 #include "host/host_constants.h"
-#include "host/launcher/launcher_mode.h"
 #include "host/package/game_folder.h"
+#include "host/package/game_setup.h"
 #include "host/program_flags.h"
 #include "host/setup/setup_fonts.h"
 #include "project/generated/default/image_info.h"
@@ -16,8 +16,7 @@
 
 namespace wobblecrest {
 
-std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app_context) {
-    if (FLAGS_prepare) std::exit(RunPrepare(FLAGS_game));
+std::unique_ptr<KivApp> CreateApp(kiv::ui::WindowedAppContext& app_context) {
     return std::make_unique<WobblecrestApp>(app_context);
 }
 
@@ -46,6 +45,7 @@ void WobblecrestApp::OnDestroyDialogs() {
 }
 
 void WobblecrestApp::OnConfigurePaths(kiv::PathConfig& paths) {
+    RecoverGameFolder();  // before anything looks at the game folder
     if (paths.game_data_root.empty() && IsGameInstalled()) paths.game_data_root = GetGameFolder();
     // The default cache lives beside the program; a cache root given by the user stays.
     if (paths.cache_root == paths.user_data_root / std::string(constants::kCacheFolderName)) {

@@ -48,8 +48,8 @@ private:
     bool setup_impossible_ = false;
 };
 
-// The application for this process. With the flag `prepare` it runs launcher
-// mode instead and ends the process with its exit code; no window is made.
-std::unique_ptr<kiv::ui::WindowedApp> CreateApp(kiv::ui::WindowedAppContext& app_context);
+// The application for this process. Launcher mode (the flag `prepare`) never
+// gets here: main runs it before SDL starts.
+std::unique_ptr<KivApp> CreateApp(kiv::ui::WindowedAppContext& app_context);
 
 }  // namespace wobblecrest

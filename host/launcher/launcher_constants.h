@@ -11,6 +11,9 @@ inline constexpr std::string_view kLooking = "progress 0 Looking for the game pa
 inline constexpr const char* kUnpackingFormat = "progress %.2f Unpacking %s";
 inline constexpr std::string_view kReady = "progress 1 Ready to play";
 inline constexpr std::string_view kErrorPrefix = "error ";
+// Bytes of a file name shown as they are in a line; others show as '?'.
+inline constexpr unsigned char kFirstPrintable = 0x20;
+inline constexpr unsigned char kLastPrintable = 0x7E;
 // A formatted progress line is cut to one less than this.
 inline constexpr size_t kProgressLineBuffer = 256;
 

@@ -18,6 +18,17 @@ int FailureExitCode(const std::string& error) {
     return launcher::kExitOtherProblem;
 }
 
+// A name from the package shown in a line: bytes that are not printable ASCII
+// show as '?', as in the package's display name.
+std::string Printable(const std::string& name) {
+    std::string shown = name;
+    for (char& ch : shown) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < launcher::kFirstPrintable || c > launcher::kLastPrintable) ch = '?';
+    }
+    return shown;
+}
+
 }  // namespace
 
 void WriteStdout(const std::string& text) {
@@ -37,6 +48,7 @@ int RunPrepare(const std::string& game) {
     // closed pipe then just fails, like any other write failure here.
     std::signal(SIGPIPE, SIG_IGN);
 
+    RecoverGameFolder();
     if (IsGameInstalled()) {
         WriteLauncherLine(std::string(launcher::kAlreadySetUp));
         return launcher::kExitReady;
@@ -51,7 +63,7 @@ int RunPrepare(const std::string& game) {
         if (percent == last) return;
         last = percent;
         char line[launcher::kProgressLineBuffer];
-        std::snprintf(line, sizeof(line), launcher::kUnpackingFormat, x, name.c_str());
+        std::snprintf(line, sizeof(line), launcher::kUnpackingFormat, x, Printable(name).c_str());
         WriteLauncherLine(line);
     };
 

@@ -30,6 +30,7 @@ inline constexpr uint32_t kHashStepBase = 172;      // minus (block separation &
 inline constexpr uint32_t kTablesPerLevelBase = 2;  // minus (block separation & 1)
 inline constexpr uint64_t kHashEntrySize = 24;
 inline constexpr uint64_t kHashNextBlockOffset = 0x15;  // 3 bytes, big-endian
+inline constexpr uint32_t kMaxBlockNumber = 0xFFFFFF;   // block numbers have 24 bits
 
 // File table.
 inline constexpr size_t kTableEntrySize = 64;
@@ -51,11 +52,21 @@ inline constexpr int kMaxSearchDepth = 4;
 
 // Unpacking.
 inline constexpr uint64_t kProgressInterval = 0x3FFFFF;  // report once more than this was written
-// Largest run of adjacent blocks read in one call.
-inline constexpr uint64_t kMaxRunBlocks = kBlocksPerGroup;
+// Blocks gathered for one write. Small enough that the gathered bytes are still
+// in the processor's cache when the write copies them (a 4 MiB buffer made the
+// unpack of chained files several times slower).
+inline constexpr uint32_t kBlocksPerWrite = 64;
+// Runs of at least this many adjacent blocks are copied file to file in the
+// kernel; shorter ones are gathered through the buffer.
+inline constexpr uint32_t kMinKernelCopyBlocks = 16;
+// How much of a chained file's span is asked to be read ahead per request (the
+// system's usual read-ahead window).
+inline constexpr uint64_t kReadAheadWindow = 128 * 1024;
 
 inline constexpr std::string_view kGameFolderName = "game";
 inline constexpr std::string_view kStagingSuffix = ".tmp";
+// The old game folder while the new one is renamed into its place.
+inline constexpr std::string_view kOldSuffix = ".old";
 inline constexpr std::string_view kGameProgramName = "default.xex";
 
 }  // namespace wobblecrest::package

@@ -1,7 +1,12 @@
 #include "host/package/package_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <vector>
 
 #include "host/package/byte_order.h"
@@ -36,19 +41,50 @@ bool HasKnownMagic(const uint8_t* bytes) {
            std::end(pkg::kMagics);
 }
 
+// Opens a regular file only. O_NONBLOCK keeps the open of a FIFO or device from
+// waiting, and fstat then refuses it; reads of the regular file are unaffected.
+int OpenRegularFile(const std::filesystem::path& path, uint64_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    size = static_cast<uint64_t>(st.st_size);
+    return fd;
+}
+
+// Data blocks whose first byte lies inside a file of `file_size` bytes.
+uint32_t CountDataBlocks(const PackageReader& reader) {
+    uint64_t low = 0;  // BlockOffset is increasing: find the first block at or past the end
+    uint64_t high = uint64_t{pkg::kMaxBlockNumber} + 1;
+    while (low < high) {
+        const uint64_t mid = (low + high) / 2;
+        if (BlockOffset(reader, static_cast<uint32_t>(mid)) < reader.file_size) {
+            low = mid + 1;
+        } else {
+            high = mid;
+        }
+    }
+    return static_cast<uint32_t>(low);
+}
+
 }  // namespace
+
+PackageReader::~PackageReader() {
+    if (fd >= 0) ::close(fd);
+}
 
 bool OpenPackageHeader(PackageReader& reader, const std::filesystem::path& path,
                        std::string& error) {
-    reader.stream.open(path, std::ios::binary | std::ios::in);
-    if (!reader.stream.is_open()) {
+    reader.fd = OpenRegularFile(path, reader.file_size);
+    if (reader.fd < 0) {
         error = pkg::messages::kCannotOpen;
         return false;
     }
     std::vector<uint8_t> header(pkg::kHeaderReadSize, 0);
-    reader.stream.read(reinterpret_cast<char*>(header.data()),
-                       static_cast<std::streamsize>(header.size()));
-    if (static_cast<size_t>(reader.stream.gcount()) < header.size()) {
+    if (ReadAt(reader, 0, header.data(), header.size()) < header.size()) {
         error = pkg::messages::kTooSmall;
         return false;
     }
@@ -68,6 +104,7 @@ bool OpenPackageHeader(PackageReader& reader, const std::filesystem::path& path,
     reader.data_start =
         (uint64_t{reader.header_size} + pkg::kDataStartAlignMask) & ~pkg::kDataStartAlignMask;
     reader.display_name = ReadDisplayName(h + pkg::kDisplayNameOffset);
+    reader.data_block_count = CountDataBlocks(reader);
     return true;
 }
 
@@ -110,12 +147,25 @@ uint64_t NextBlockEntryOffset(const PackageReader& reader, uint32_t block) {
            (a % pkg::kBlocksPerGroup) * pkg::kHashEntrySize + pkg::kHashNextBlockOffset;
 }
 
-std::optional<uint32_t> NextBlock(PackageReader& reader, uint32_t block) {
+uint64_t ReadAt(const PackageReader& reader, uint64_t offset, void* data, uint64_t size) {
+    auto* out = static_cast<uint8_t*>(data);
+    uint64_t done = 0;
+    while (done < size) {
+        const ssize_t got =
+            ::pread(reader.fd, out + done, size - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += static_cast<uint64_t>(got);
+    }
+    return done;
+}
+
+std::optional<uint32_t> NextBlock(const PackageReader& reader, uint32_t block) {
     std::array<uint8_t, 3> value{};
-    reader.stream.clear();
-    reader.stream.seekg(static_cast<std::streamoff>(NextBlockEntryOffset(reader, block)));
-    reader.stream.read(reinterpret_cast<char*>(value.data()), value.size());
-    if (reader.stream.gcount() != static_cast<std::streamsize>(value.size())) return std::nullopt;
+    if (ReadAt(reader, NextBlockEntryOffset(reader, block), value.data(), value.size()) !=
+        value.size()) {
+        return std::nullopt;
+    }
     return pkg::ReadBE24(value.data());
 }
 

@@ -1,6 +1,6 @@
 // Reading the header and block layout of the game's package (the console's
-// container format for downloadable titles). The package is read with plain
-// file streams; no hash or signature is checked.
+// container format for downloadable titles). The package is read with
+// positioned reads on one descriptor; no hash or signature is checked.
 //
 // Data blocks (those holding file data and the file table) are numbered from 0;
 // hash-table blocks sit between them in the file, so BackingBlock maps a data
@@ -10,14 +10,19 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 namespace wobblecrest {
 
 struct PackageReader {
-    std::ifstream stream;
+    PackageReader() = default;
+    ~PackageReader();
+    PackageReader(const PackageReader&) = delete;
+    PackageReader& operator=(const PackageReader&) = delete;
+
+    int fd = -1;             // the package, open for reading; -1 before OpenPackageHeader
+    uint64_t file_size = 0;  // of the package when it was opened
     uint32_t header_size = 0;
     uint32_t title_id = 0;
     uint8_t block_separation = 0;
@@ -28,6 +33,8 @@ struct PackageReader {
     uint64_t data_start = 0;         // header size rounded up to a whole block
     // One byte per UTF-16 unit; units at or above 0x80 and control units are '?'.
     std::string display_name;
+    // Data blocks that begin inside the file: no chain or table can use more.
+    uint32_t data_block_count = 0;
 };
 
 struct PackageInfo {
@@ -37,8 +44,9 @@ struct PackageInfo {
     std::string error;
 };
 
-// Opens `path` and reads its header into `reader`. On failure returns false with
-// the message in `error`.
+// Opens `path` and reads its header into `reader`. Only a regular file is
+// opened (a FIFO or device would block or never end). On failure returns false
+// with the message in `error`.
 bool OpenPackageHeader(PackageReader& reader, const std::filesystem::path& path,
                        std::string& error);
 
@@ -53,8 +61,12 @@ uint64_t BlockOffset(const PackageReader& reader, uint32_t block);
 // Byte offset of the next-block entry of data block `block`.
 uint64_t NextBlockEntryOffset(const PackageReader& reader, uint32_t block);
 
+// Reads up to `size` bytes at `offset`; returns how many arrived (fewer only at
+// the end of the file or on a read error).
+uint64_t ReadAt(const PackageReader& reader, uint64_t offset, void* data, uint64_t size);
+
 // The data block that follows `block` in its chain; empty when the entry cannot
 // be read (the package is damaged; continuing at block 0 would unpack garbage).
-std::optional<uint32_t> NextBlock(PackageReader& reader, uint32_t block);
+std::optional<uint32_t> NextBlock(const PackageReader& reader, uint32_t block);
 
 }  // namespace wobblecrest

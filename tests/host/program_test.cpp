@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/package_writer/package_builder.h"
+
 extern char** environ;
 
 namespace {
@@ -400,6 +402,19 @@ TEST_F(ProgramTest, FirstStartOnADisplayUnpacksThroughTheSetupScreen) {
     run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+}
+
+// The setup screen unpacks a package whose program is no executable image: the
+// game cannot start, and the process must say so with its exit code.
+TEST_F(ProgramTest, AGameThatCannotStartAfterTheSetupScreenEndsWithOne) {
+    if (!HasDisplay()) GTEST_SKIP() << "no display for the setup screen";
+    wobblecrest::tools::PackageBuilder builder;
+    builder.AddFile("default.xex", "not an executable image");
+    std::string error;
+    ASSERT_TRUE(builder.Write(root_ / "bad.pkg", error)) << error;
+    RunResult run = Run({"--game={root}/bad.pkg"}, /*on_display=*/true);
+    EXPECT_EQ(run.exit_code, 1) << run.stderr_text;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
 }
 
 TEST_F(ProgramTest, UnknownGpuPluginEndsStartUpWithOne) {

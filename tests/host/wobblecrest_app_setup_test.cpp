@@ -123,5 +123,22 @@ TEST_F(WobblecrestAppSetupTest, InstalledGameSkipsTheScreenAndWinsOverTheGivenRo
     app.OnDestroy();
 }
 
+// The game folder is ready but the game cannot start (its program is no
+// executable image): the process must not end as if all went well.
+TEST_F(WobblecrestAppSetupTest, AGameThatCannotStartAfterTheSetupScreenIsAFailedStart) {
+    fs::create_directories(root_ / "program" / "game");
+    std::ofstream(root_ / "program" / "game" / "default.xex") << "not an executable image";
+    WobblecrestApp app(context_);
+    ASSERT_TRUE(app.SetupPresentation());
+    EXPECT_FALSE(app.start_failed());
+    kiv::PathConfig paths;
+    paths.game_data_root = root_ / "program" / "game";
+    paths.user_data_root = root_ / "user";
+    paths.cache_root = root_ / "cache";
+    app.MakeResumeCallback()(paths);
+    EXPECT_TRUE(app.start_failed());
+    app.OnDestroy();
+}
+
 }  // namespace
 }  // namespace wobblecrest

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <random>
 #include <utility>
 
 #include "tools/package_writer/package_layout.h"
@@ -21,11 +22,19 @@ void PutLE(std::vector<uint8_t>& out, size_t at, uint64_t value, int bytes) {
 
 uint64_t BlocksFor(uint64_t size) { return (size + fmt::kBlockSize - 1) / fmt::kBlockSize; }
 
-std::vector<uint32_t> BlockRange(uint32_t first, uint64_t count, bool reverse) {
+std::vector<uint32_t> BlockRange(uint32_t first, uint64_t count, BlockLayout layout) {
     std::vector<uint32_t> blocks(count);
     for (uint64_t i = 0; i < count; ++i) blocks[i] = static_cast<uint32_t>(first + i);
-    if (reverse) std::reverse(blocks.begin(), blocks.end());
+    if (layout == BlockLayout::kChainReverse) std::reverse(blocks.begin(), blocks.end());
+    if (layout == BlockLayout::kChainShuffled) {
+        std::mt19937 random(first);  // the same package from the same input
+        std::shuffle(blocks.begin(), blocks.end(), random);
+    }
     return blocks;
+}
+
+BlockLayout TableLayout(bool reverse) {
+    return reverse ? BlockLayout::kChainReverse : BlockLayout::kChainForward;
 }
 
 bool WriteAt(std::ofstream& out, uint64_t offset, const void* data, size_t size) {
@@ -76,7 +85,21 @@ int16_t PackageBuilder::AddFileFromDisk(std::string name, std::filesystem::path 
     return Add(std::move(entry));
 }
 
+int16_t PackageBuilder::AddEntryOnly(std::string name, uint32_t size, uint32_t start_block,
+                                     int16_t parent, bool contiguous) {
+    Entry entry;
+    entry.name = std::move(name);
+    entry.parent = parent;
+    entry.layout = contiguous ? BlockLayout::kContiguous : BlockLayout::kChainForward;
+    entry.size = size;
+    entry.entry_only = true;
+    entry.start_block = start_block;
+    return Add(std::move(entry));
+}
+
 void PackageBuilder::SkipBlocks(uint32_t count) { pending_skip_ += count; }
+
+void PackageBuilder::SetLink(uint32_t block, uint32_t next) { links_.emplace_back(block, next); }
 
 bool PackageBuilder::Write(const std::filesystem::path& path, std::string& error) const {
     if (options_.magic.size() != 4) return error = "the magic must be four characters", false;
@@ -99,22 +122,21 @@ bool PackageBuilder::Write(const std::filesystem::path& path, std::string& error
     uint64_t cursor = 0;
     std::vector<uint32_t> table_chain;
     if (options_.table_first) {
-        table_chain = BlockRange(0, table_blocks, options_.reverse_table_chain);
+        table_chain = BlockRange(0, table_blocks, TableLayout(options_.reverse_table_chain));
         cursor = table_blocks;
     }
     std::vector<std::vector<uint32_t>> file_blocks(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         cursor += entries_[i].skip_before;
-        if (entries_[i].folder) continue;
+        if (entries_[i].folder || entries_[i].entry_only) continue;
         const uint64_t count = BlocksFor(entries_[i].size);
-        file_blocks[i] = BlockRange(static_cast<uint32_t>(cursor), count,
-                                    entries_[i].layout == BlockLayout::kChainReverse);
+        file_blocks[i] = BlockRange(static_cast<uint32_t>(cursor), count, entries_[i].layout);
         cursor += count;
     }
     if (!options_.table_first) {
         cursor += pending_skip_;
-        table_chain =
-            BlockRange(static_cast<uint32_t>(cursor), table_blocks, options_.reverse_table_chain);
+        table_chain = BlockRange(static_cast<uint32_t>(cursor), table_blocks,
+                                 TableLayout(options_.reverse_table_chain));
         cursor += table_blocks;
     }
     if (cursor > fmt::kMaxBlockNumber) return error = "the package has too many blocks", false;
@@ -128,6 +150,10 @@ bool PackageBuilder::Write(const std::filesystem::path& path, std::string& error
     };
     link(table_chain);
     for (const auto& blocks : file_blocks) link(blocks);
+    for (const auto& [block, after] : links_) {
+        if (block >= cursor) return error = "a link set for a block past the package", false;
+        next[block] = after;
+    }
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return error = "cannot create " + path.string(), false;
@@ -137,7 +163,10 @@ bool PackageBuilder::Write(const std::filesystem::path& path, std::string& error
     PutBE(header, fmt::kHeaderSizeField, options_.header_size, 4);
     PutBE(header, fmt::kTitleIdField, options_.title_id, 4);
     header[fmt::kBlockSeparationField] = options_.block_separation;
-    PutLE(header, fmt::kTableBlockCountField, table_blocks, 2);
+    PutLE(header, fmt::kTableBlockCountField,
+          options_.table_block_count_override != 0 ? options_.table_block_count_override
+                                                   : table_blocks,
+          2);
     PutLE(header, fmt::kTableStartField, table_chain.front(), 3);
     const size_t units = std::min(options_.display_name.size(), fmt::kDisplayNameUnits);
     for (size_t i = 0; i < units; ++i) {
@@ -185,8 +214,10 @@ bool PackageBuilder::Write(const std::filesystem::path& path, std::string& error
             if (e.folder) flags |= fmt::kFolderFlag;
             if (!e.folder && e.layout == BlockLayout::kContiguous) flags |= fmt::kContiguousFlag;
             block[at + fmt::kEntryFlagsField] = flags;
-            PutLE(block, at + fmt::kEntryStartField,
-                  file_blocks[index].empty() ? 0 : file_blocks[index].front(), 3);
+            const uint32_t start = e.entry_only                 ? e.start_block
+                                   : file_blocks[index].empty() ? 0
+                                                                : file_blocks[index].front();
+            PutLE(block, at + fmt::kEntryStartField, start, 3);
             PutBE(block, at + fmt::kEntryParentField, static_cast<uint16_t>(e.parent), 2);
             PutBE(block, at + fmt::kEntrySizeField, e.folder ? 0 : e.size, 4);
         }

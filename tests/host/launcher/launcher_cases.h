@@ -11,13 +11,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/host/package/package_fixtures.h"
@@ -89,6 +87,26 @@ inline std::vector<LauncherCase> LauncherCases() {
              return path;
          },
          looking + "error Couldn't open the file.\n", 3},
+        // A FIFO, or a device, would block or never end: refused before opening.
+        {"FifoIsNotOpened", false,
+         [](const fs::path& in) {
+             if (::mkfifo((in / "fifo").c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo";
+             return (in / "fifo").string();
+         },
+         looking + "error Couldn't open the file.\n", 3},
+        {"DeviceIsNotOpened", false, [](const fs::path&) { return std::string("/dev/zero"); },
+         looking + "error Couldn't open the file.\n", 3},
+        // Names in UTF-8 are shown with '?' for each byte that is not printable ASCII.
+        {"NameShownPrintable", false,
+         [](const fs::path& in) {
+             tools::PackageBuilder b;
+             b.AddFile("default.xex", Pattern(1000, 1));
+             b.AddFile("caf\xc3\xa9.txt", Pattern(1000, 2));
+             return WritePackageFile(in / "names.pkg", b);
+         },
+         looking + "progress 0.50 Unpacking default.xex\n" +
+             "progress 1.00 Unpacking caf??.txt\nprogress 1 Ready to play\n",
+         0},
         {"TooSmall", false,
          [](const fs::path& in) {
              WriteFile(in / "small", "LIVE");
@@ -103,11 +121,11 @@ inline std::vector<LauncherCase> LauncherCases() {
          looking + "error No Skitterby package was found in that folder.\n", 2},
         {"WriteErrorNamesTheStagingFolder", false,
          [](const fs::path& in) {
+             // "y" is inside the entry "x", which is a file, not a folder.
              tools::PackageBuilder b;
              b.AddFile("default.xex", Pattern(1000, 1));
-             b.AddFile("x", "file");
-             const int16_t folder = b.AddFolder("x");
-             b.AddFile("y", "inside", folder);
+             const int16_t file = b.AddFile("x", "file");
+             b.AddFile("y", "inside", file);
              return WritePackageFile(in / "clash.pkg", b);
          },
          looking + "progress 0.99 Unpacking default.xex\n" +
@@ -136,50 +154,5 @@ inline std::vector<LauncherCase> LauncherCases() {
          0},
     };
 }
-
-// A run that fails while, meanwhile, the game folder becomes complete (another
-// run finished it): the flag `game` names a pipe, and once the run has it open
-// the game folder is completed and the pipe closed without a byte written, so
-// the package reads as too small. The run must still exit with 0.
-class GameCompletedMeanwhile {
-public:
-    GameCompletedMeanwhile(const std::filesystem::path& inputs,
-                           const std::filesystem::path& program)
-        : pipe_(inputs / "pipe") {
-        if (::mkfifo(pipe_.c_str(), 0600) != 0) ADD_FAILURE() << "mkfifo " << pipe_;
-        thread_ = std::thread([this, program] { Feed(program); });
-    }
-    ~GameCompletedMeanwhile() { thread_.join(); }
-    GameCompletedMeanwhile(const GameCompletedMeanwhile&) = delete;
-    GameCompletedMeanwhile& operator=(const GameCompletedMeanwhile&) = delete;
-
-    std::string game() const { return pipe_.string(); }
-    static std::string Expected() {
-        return "progress 0 Looking for the game package\n"
-               "error The file is too small to be an Xbox Live Arcade package.\n";
-    }
-
-private:
-    void Feed(const std::filesystem::path& program) {
-        // Opening the writing end succeeds only once the run has opened the
-        // reading end, that is, after it found the game folder incomplete.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int fd = -1;
-        while ((fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
-               errno == ENXIO && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        if (fd < 0) {
-            ADD_FAILURE() << "the run never opened " << pipe_;
-            return;
-        }
-        std::filesystem::create_directories(program / "game");
-        WriteFile(program / "game" / "default.xex", "program");
-        ::close(fd);
-    }
-
-    std::filesystem::path pipe_;
-    std::thread thread_;
-};
 
 }  // namespace wobblecrest::testing

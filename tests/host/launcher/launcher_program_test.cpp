@@ -62,17 +62,34 @@ TEST_P(LauncherProgram, WritesTheProtocolAndExitsWithItsCode) {
 INSTANTIATE_TEST_SUITE_P(Cases, LauncherProgram, ::testing::ValuesIn(testing::LauncherCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LauncherProgramRace, FailureWithTheGameFolderCompletedMeanwhileExitsWithZero) {
+// The program itself puts back an old game folder left aside by a kill.
+TEST(LauncherProgramRecovery, OldGameLeftAsideIsPutBack) {
+    testing::TempFolder program;
+    fs::copy_file(WOBBLECREST_PROGRAM, program / "WobblecrestRecomp");
+    fs::create_directories(program / "game.old");
+    testing::WriteFile(program / "game.old" / "default.xex", "old program");
+    const ProcessResult run =
+        RunShell(Quote((program / "WobblecrestRecomp").string()) + " --prepare 2>/dev/null");
+    EXPECT_EQ(run.out, "progress 1 Already set up\n");
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(testing::ReadAll(program / "game" / "default.xex"), "old program");
+}
+
+// Launcher mode needs no window: with a video driver SDL cannot start, the
+// unpack still runs (SDL's video is never started in this mode).
+TEST(LauncherProgramVideo, UnpacksWithoutStartingVideo) {
     testing::TempFolder program;
     testing::TempFolder inputs;
     fs::copy_file(WOBBLECREST_PROGRAM, program / "WobblecrestRecomp");
-    ProcessResult run;
-    {
-        testing::GameCompletedMeanwhile meanwhile(inputs.path(), program.path());
-        run = RunShell(Quote((program / "WobblecrestRecomp").string()) + " --prepare " +
-                       Quote("--game=" + meanwhile.game()) + " 2>/dev/null");
-    }
-    EXPECT_EQ(run.out, testing::GameCompletedMeanwhile::Expected());
+    tools::PackageBuilder builder;
+    builder.AddFile("default.xex", testing::Pattern(1000, 1));
+    const std::string package = testing::WritePackageFile(inputs / "p.pkg", builder);
+    const ProcessResult run = RunShell("SDL_VIDEODRIVER=no-such-driver " +
+                                       Quote((program / "WobblecrestRecomp").string()) +
+                                       " --prepare " + Quote("--game=" + package) + " 2>/dev/null");
+    EXPECT_EQ(run.out,
+              "progress 0 Looking for the game package\n"
+              "progress 1.00 Unpacking default.xex\nprogress 1 Ready to play\n");
     EXPECT_EQ(run.code, 0);
 }
 

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PackageRoundTrip,
 // boundary at data block 28,900.
 TEST(PackageExtract, UnpacksPastTheSecondLevelBoundary) {
     for (uint8_t separation : {0, 1}) {
-        for (BlockLayout layout : {BlockLayout::kContiguous, BlockLayout::kChainReverse}) {
+        for (BlockLayout layout :
+             {BlockLayout::kContiguous, BlockLayout::kChainReverse, BlockLayout::kChainShuffled}) {
             SCOPED_TRACE("separation " + std::to_string(separation));
             PackageOptions options;
             options.block_separation = separation;
@@ -120,6 +121,29 @@ TEST(PackageExtract, UnpacksPastTheSecondLevelBoundary) {
             EXPECT_EQ(ReadAll(temp / "out" / "default.xex"), program);
             EXPECT_EQ(ReadAll(temp / "out" / "across.bin"), across);
         }
+    }
+}
+
+// Chained files whose blocks are visited in a shuffled order, across the first
+// hash-table boundaries, with the table spread over chained blocks as well.
+TEST(PackageExtract, UnpacksShuffledChainsByteForByte) {
+    for (uint8_t separation : {0, 1}) {
+        SCOPED_TRACE("separation " + std::to_string(separation));
+        PackageOptions options;
+        options.block_separation = separation;
+        options.entries_per_table_block = 2;
+        options.table_first = false;
+        PackageBuilder builder(options);
+        std::map<std::string, std::string> expected;
+        for (int i = 0; i < 5; ++i) {
+            const std::string name = i == 0 ? "default.xex" : "file" + std::to_string(i);
+            expected[name] = Pattern(static_cast<uint64_t>(i + 1) * 97 * 4096 + 11 * i, 40 + i);
+            builder.AddFile(name, expected[name], -1, BlockLayout::kChainShuffled);
+        }
+        TempFolder temp;
+        testing::WritePackage(builder, temp / "p");
+        ASSERT_EQ(Unpack(temp / "p", temp / "out"), "");
+        EXPECT_EQ(Tree(temp / "out"), expected);
     }
 }
 
@@ -140,8 +164,9 @@ TEST(PackageExtract, ReportsProgressEvery4MiBAndAtEachFileEnd) {
 
 TEST(PackageExtract, RefusedNameInTheLastEntryWritesNothing) {
     using namespace std::string_literals;
-    for (const std::string& name : {"a..b"s, ".."s, "a/b"s, "a\\b"s, "c:d"s, "tab\there"s,
-                                    "new\nline"s, "nul\0x"s, "del\x7f"s}) {
+    for (const std::string& name :
+         {"."s, ".."s, "a/b"s, "a\\b"s, "c:d"s, "tab\there"s, "new\nline"s, "nul\0x"s, "del\x7f"s,
+          "\xff.bin"s, "cut\xc3"s, "over\xc0\xaf"s, "sur\xed\xa0\x80"s}) {
         SCOPED_TRACE(name);
         PackageBuilder builder;
         builder.AddFile("default.xex", Pattern(5000, 1));
@@ -245,15 +270,11 @@ TEST(PackageExtract, ReportsTheOutputPathWhenWritingFails) {
     builder.AddFile("default.xex", "tiny program");
     testing::WritePackage(builder, temp / "p");
 
-    // A file where a folder must go.
-    PackageBuilder clash;
-    clash.AddFile("x", "file");
-    const int16_t folder = clash.AddFolder("x");
-    clash.AddFile("y", "inside", folder);
-    testing::WritePackage(clash, temp / "clash");
+    // A folder where the file must go.
     const fs::path out = temp / "out";
-    EXPECT_EQ(Unpack(temp / "clash", out),
-              "Couldn't write " + (out / "x" / "y").string() + ". Is the folder read-only?");
+    fs::create_directories(out / "default.xex");
+    EXPECT_EQ(Unpack(temp / "p", out),
+              "Couldn't write " + (out / "default.xex").string() + ". Is the folder read-only?");
 
     // A full disk; the few bytes only reach it when the file is closed, and that
     // failure must not pass as success.
