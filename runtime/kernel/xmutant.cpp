@@ -119,7 +119,8 @@ bool XMutant::TryAcquireLocked(uint32_t self) {
 }
 
 bool XMutant::TakeOwnerWord(uint32_t self) {
-    uint32_t owner = owner_.load(std::memory_order_relaxed);
+    // Sequentially consistent: a wait's count comes before this test.
+    uint32_t owner = owner_.load();
     if (owner == self) {
         recursion_.store(recursion_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         return true;
