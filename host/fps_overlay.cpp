@@ -6,6 +6,8 @@
 
 namespace wobblecrest {
 
+bool FpsOverlay::IsShown() const { return FLAGS_show_fps; }
+
 void FpsOverlay::OnDraw(ImGuiIO& /*io*/) {
     if (!FLAGS_show_fps) return;
     kiv::ui::FrameStats stats = kiv::ui::GetFrameStats();

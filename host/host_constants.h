@@ -29,6 +29,8 @@ inline constexpr std::string_view kEntryModulePath = "game:\\default.xex";
 
 // Where the runtime's overlays sit among the window's drawers and input listeners.
 inline constexpr size_t kOverlayDrawerZOrder = 64;
+// Above every other layer: it must draw last in a paint.
+inline constexpr size_t kFirstFrameExitZOrder = 1024;
 
 // Key binds of the overlays; OnDestroy removes them.
 inline constexpr std::string_view kOverlayBinds[] = {"bind_debug_overlay", "bind_console",

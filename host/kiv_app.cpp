@@ -91,6 +91,7 @@ void KivApp::OnDestroy() {
     settings_dialog_.reset();
     console_dialog_.reset();
     debug_overlay_.reset();
+    first_frame_exit_.reset();
     if (imgui_drawer_) {
         imgui_drawer_->SetPresenter(nullptr);
         imgui_drawer_->SetImmediateDrawer(nullptr);

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/first_frame_exit.h"
 #include "runtime/core/runtime.h"
 #include "runtime/core/runtime_config.h"
 #include "runtime/filesystem/path_config.h"
@@ -157,6 +158,7 @@ protected:
     bool start_failed_ = false;
     std::unique_ptr<kiv::ui::ImmediateDrawer> immediate_drawer_;
     std::unique_ptr<kiv::ui::ImGuiDrawer> imgui_drawer_;
+    std::unique_ptr<FirstFrameExit> first_frame_exit_;  // with exit_after_first_frame
     std::shared_ptr<kiv::LogCaptureSink> log_sink_;
     // Shown while they exist.
     std::unique_ptr<kiv::ui::DebugOverlayDialog> debug_overlay_;

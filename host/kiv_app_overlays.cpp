@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "host/first_frame_exit.h"
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
 #include "runtime/cvar/value_text.h"
@@ -13,6 +14,8 @@
 namespace wobblecrest {
 
 namespace {
+kiv::LogCategory kCore("core");
+
 // The settings overlay refuses a plugin the next start could not load.
 std::string CheckGpuPluginName(std::string_view name) {
     if (name.empty() || kiv::system::IsGpuPluginName(name)) return {};
@@ -41,6 +44,12 @@ void KivApp::SetupOverlays(kiv::ui::Presenter* presenter,
         });
     imgui_drawer_->SetPresenter(presenter);
     imgui_drawer_->SetImmediateDrawer(immediate_drawer);
+    if (FLAGS_exit_after_first_frame && presenter != nullptr) {
+        first_frame_exit_ = std::make_unique<FirstFrameExit>(presenter, [this] {
+            KIV_LOG(kCore, spdlog::level::info, "First frame presented, quitting");
+            app_context().CallInUIThreadDeferred([this] { app_context().QuitFromUIThread(); });
+        });
+    }
     RegisterOverlayBinds();
     OnCreateDialogs(imgui_drawer_.get());
 }

@@ -7,7 +7,6 @@
 #include "host/package/game_folder.h"
 #include "host/package/game_setup.h"
 #include "host/program_flags.h"
-#include "host/setup/setup_fonts.h"
 #include "project/generated/default/image_info.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/filesystem/filesystem.h"
@@ -53,8 +52,6 @@ void WobblecrestApp::OnConfigurePaths(kiv::PathConfig& paths) {
             kiv::filesystem::GetExecutableFolder() / std::string(constants::kCacheFolderName);
     }
 }
-
-void WobblecrestApp::OnLoadFonts(ImFontAtlas& atlas) { LoadUiFonts(atlas); }
 
 void WobblecrestApp::OnEnvironmentReady() {
     if (kiv::cvar::GetFlagSource("gpu_plugin") == kiv::cvar::kSourceUnset) {

@@ -27,7 +27,6 @@ public:
     void OnConfigurePaths(kiv::PathConfig& paths) override;
     std::optional<kiv::PathConfig> OnFinalizePaths(const kiv::PathConfig& paths,
                                                    ResumeCallback resume) override;
-    void OnLoadFonts(ImFontAtlas& atlas) override;
     void OnEnvironmentReady() override;
 
     // A file dropped on the window starts the setup while the screen waits for

@@ -7,6 +7,7 @@
 #include "host/package/game_setup.h"
 #include "host/setup/path_picker.h"
 #include "host/setup/setup_constants.h"
+#include "host/setup/setup_fonts.h"
 #include "host/setup/setup_icon.h"
 #include "host/setup/setup_layout.h"
 
@@ -35,6 +36,7 @@ SetupDialog::SetupDialog(kiv::ui::ImGuiDrawer* imgui_drawer,
       continue_(std::move(on_continue)),
       quit_(std::move(quit)),
       actions_(std::move(actions)) {
+    if (imgui_drawer != nullptr) AddUiFonts(*imgui_drawer);
     if (immediate_drawer != nullptr) {
         const std::vector<uint8_t> icon = MakeProgramIcon();
         icon_texture_ = immediate_drawer->CreateTexture(setup::kIconSize, setup::kIconSize,

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "host/setup/setup_constants.h"
+#include "runtime/ui/imgui/imgui_drawer.h"
 
 namespace wobblecrest {
 
@@ -111,6 +112,19 @@ void LoadUiFonts(ImFontAtlas& atlas) {
     g_ui_fonts.label = add(bold, setup::kLabelFontSize);
     g_ui_fonts.heading = add(bold, setup::kHeadingFontSize);
     g_ui_fonts.title = add(bold, setup::kTitleFontSize);
+}
+
+}  // namespace wobblecrest
+
+namespace wobblecrest {
+
+void AddUiFonts(kiv::ui::ImGuiDrawer& drawer) {
+    const ImVector<ImFont*>& loaded = drawer.GetIO().Fonts->Fonts;
+    if (g_ui_fonts.caption != nullptr &&
+        std::find(loaded.begin(), loaded.end(), g_ui_fonts.caption) != loaded.end()) {
+        return;
+    }
+    drawer.AddFonts(LoadUiFonts);
 }
 
 }  // namespace wobblecrest

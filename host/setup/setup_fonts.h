@@ -1,13 +1,17 @@
-// The setup screen's fonts. LoadUiFonts runs while the application's ImGui
-// drawer builds its font atlas; the fonts then belong to that atlas. Each font
-// is null when no suitable font file was found, and the screen draws with
-// ImGui's default font instead.
+// The setup screen's fonts. They are added to the ImGui drawer's atlas when
+// the screen first opens (AddUiFonts), never on a start that does not show
+// it; the fonts then belong to that atlas. Each font is null when no suitable
+// font file was found, and the screen draws with ImGui's default font instead.
 #pragma once
 
 #include <imgui.h>
 
 #include <optional>
 #include <string>
+
+namespace kiv::ui {
+class ImGuiDrawer;
+}
 
 namespace wobblecrest {
 
@@ -28,6 +32,9 @@ UiFonts GetUiFonts();
 // Uses the system's Segoe UI files where they exist, else a sans-serif font that
 // fontconfig finds; adds nothing when neither is there.
 void LoadUiFonts(ImFontAtlas& atlas);
+
+// LoadUiFonts on the drawer's atlas unless the fonts are there already.
+void AddUiFonts(kiv::ui::ImGuiDrawer& drawer);
 
 // A font file fontconfig offers for a sans-serif face, regular or bold, that
 // ImGui can read (TrueType or CFF outlines). Empty without one.

@@ -5,7 +5,6 @@
 namespace kiv::kernel {
 namespace {
 std::atomic<uint32_t> g_next_id{1};
-thread_local uint32_t t_id = 0;
 }  // namespace
 
 uint32_t AllocateThreadId() {
@@ -14,11 +13,6 @@ uint32_t AllocateThreadId() {
     return id;
 }
 
-uint32_t CurrentThreadId() {
-    if (t_id == 0) t_id = AllocateThreadId();
-    return t_id;
-}
-
-void SetCurrentThreadId(uint32_t id) { t_id = id; }
+void SetCurrentThreadId(uint32_t id) { thread_id_detail::t_id = id; }
 
 }  // namespace kiv::kernel

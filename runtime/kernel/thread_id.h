@@ -7,8 +7,18 @@
 namespace kiv::kernel {
 
 uint32_t AllocateThreadId();
-// The calling thread's id, assigned on first use.
-uint32_t CurrentThreadId();
+
+namespace thread_id_detail {
+inline constinit thread_local uint32_t t_id = 0;
+}
+
+// The calling thread's id, assigned on first use. Inline: every lock
+// operation asks for it.
+inline uint32_t CurrentThreadId() {
+    uint32_t& id = thread_id_detail::t_id;
+    if (id == 0) id = AllocateThreadId();
+    return id;
+}
 // Kernel threads adopt the id chosen at their creation before they run.
 void SetCurrentThreadId(uint32_t id);
 

@@ -13,6 +13,7 @@
 
 #include "host/package/game_folder.h"
 #include "host/program_flags.h"
+#include "host/setup/setup_fonts.h"
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/ui/sdl_app_context.h"
@@ -71,6 +72,10 @@ TEST_F(WobblecrestAppSetupTest, DropStartsTheSetupWhileItWaitsAndIsIgnoredOnceDo
     int resumed = 0;
     auto final_paths = app.OnFinalizePaths({}, [&](const kiv::PathConfig&) { ++resumed; });
     EXPECT_FALSE(final_paths.has_value());
+    // The screen brings its fonts as it opens (where the system has one).
+    if (FindSansSerifFont(false)) {
+        EXPECT_GT(app.imgui_drawer()->GetIO().Fonts->Fonts.Size, 1);
+    }
     EXPECT_EQ(app.window()->title(), "Wobblecrest Recomp");
     EXPECT_FALSE(app.window()->IsFullscreen()) << "the screen is shown windowed";
     ASSERT_NE(app.setup_dialog(), nullptr);
@@ -120,6 +125,8 @@ TEST_F(WobblecrestAppSetupTest, InstalledGameSkipsTheScreenAndWinsOverTheGivenRo
     ASSERT_TRUE(final_paths.has_value());
     EXPECT_EQ(final_paths->game_data_root, root_ / "program" / "game");
     EXPECT_EQ(app.setup_dialog(), nullptr);
+    // No screen, so none of its fonts: the atlas holds nothing yet.
+    EXPECT_EQ(app.imgui_drawer()->GetIO().Fonts->Fonts.Size, 0);
     app.OnDestroy();
 }
 

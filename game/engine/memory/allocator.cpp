@@ -4,11 +4,12 @@
 #include <new>
 #include <utility>
 
-#include "game/engine/core/mutex.h"
 #include "game/engine/memory/game_heap.h"
 #include "game/engine/memory/game_heap_state.h"
 #include "game/engine/memory/strided_array.h"
 #include "game/engine/memory/sub_heap.h"
+#include "platform/xapi/kernel/kernel_api_constants.h"
+#include "platform/xapi/kernel/sync_api.h"
 #include "platform/xapi/memory/physical_memory.h"
 
 namespace game {
@@ -69,18 +70,26 @@ bool Allocator::Init() {
         initialised_ = region_ != nullptr && region_->Init(kSnapshotRegionBytes);
     }
     if (initialised_) {
-        lock_ = NewOnGameHeap<Mutex>();
-        initialised_ = lock_ != nullptr && lock_->Open();
+        lock_ = xapi::CreateMutexA(nullptr, false, nullptr);
+        initialised_ = lock_ != 0;
     }
     if (!initialised_) Shutdown();
     return initialised_;
 }
 
 void Allocator::Shutdown() {
-    DeleteOnGameHeap(lock_);
+    if (lock_ != 0) {
+        xapi::CloseHandle(lock_);
+        lock_ = 0;
+    }
     DeleteOnGameHeap(region_);
     for (StridedArray*& pool : pools_) DeleteOnGameHeap(pool);
     initialised_ = false;
+}
+
+bool Allocator::Lock() {
+    const uint32_t result = xapi::WaitForSingleObject(lock_, xapi::kInfinite);
+    return result != xapi::kWaitFailed && result != xapi::kWaitTimeout;
 }
 
 uint32_t Allocator::TagKind(MemoryTag tag) {
@@ -89,7 +98,7 @@ uint32_t Allocator::TagKind(MemoryTag tag) {
 
 void* Allocator::Alloc(uint32_t size, MemoryTag tag) {
     // A lock that cannot be taken serves nothing rather than racing.
-    if (!lock_->Lock()) return nullptr;
+    if (!Lock()) return nullptr;
     const uint32_t kind = TagKind(tag);
     void* result = nullptr;
     if (kind == kTagKindRegion) result = region_->Alloc(size);
@@ -102,7 +111,7 @@ void* Allocator::Alloc(uint32_t size, MemoryTag tag) {
         }
     }
     if (result == nullptr) result = AllocFallback(size, kind);
-    lock_->Unlock();
+    xapi::ReleaseMutex(lock_);
     return result;
 }
 
@@ -117,7 +126,7 @@ void* Allocator::AllocFallback(uint32_t size, uint32_t kind) {
 
 void Allocator::Free(void* block) {
     // A lock that cannot be taken keeps the block rather than racing.
-    if (!lock_->Lock()) return;
+    if (!Lock()) return;
     if (block != nullptr) {
         if (region_->Contains(block)) {
             region_->Free(block);
@@ -135,7 +144,7 @@ void Allocator::Free(void* block) {
             if (!pooled) FreeFallback(block);
         }
     }
-    lock_->Unlock();
+    xapi::ReleaseMutex(lock_);
 }
 
 void Allocator::FreeFallback(void* block) {

@@ -4,8 +4,10 @@
 // back in as a whole, everything else from the game heap or physical memory
 // (the kind table is in memory_constants.h). Alloc and Free are serialised by
 // the allocator's own lock; any block, wherever it came from, may be freed
-// through Free. Its own object, pools, region and lock come from the game heap
-// directly, so it never calls itself.
+// through Free. Its own object, pools and region come from the game heap
+// directly, so it never calls itself. The lock is a platform mutant taken
+// through the system API directly (the engine's Mutex wraps the same calls
+// but lives in game memory, which this class provides).
 #pragma once
 
 #include <array>
@@ -17,7 +19,6 @@
 
 namespace game {
 
-class Mutex;
 class StridedArray;
 class SubHeap;
 
@@ -64,6 +65,8 @@ public:
     const SubHeap* region() const { return region_; }
 
 private:
+    // Waits for the lock; false when the wait fails (the lock is not held).
+    bool Lock();
     void* AllocFallback(uint32_t size, uint32_t kind);
     void FreeFallback(void* block);
 
@@ -71,7 +74,7 @@ private:
     std::array<StridedArray*, kAllocatorPoolCount> pools_{};
     std::array<uint8_t, kAllocatorPoolCount> pool_failed_{};
     SubHeap* region_ = nullptr;
-    Mutex* lock_ = nullptr;
+    uint32_t lock_ = 0;  // mutant handle
 };
 
 }  // namespace game

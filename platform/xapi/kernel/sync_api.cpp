@@ -1,9 +1,11 @@
 #include "platform/xapi/kernel/sync_api.h"
 
-#include <vector>
+#include <array>
+#include <typeinfo>
 
 #include "platform/xapi/files/file_api.h"
 #include "platform/xapi/kernel/kernel_api_constants.h"
+#include "runtime/kernel/kernel_constants.h"
 #include "runtime/kernel/object_table.h"
 #include "runtime/kernel/xevent.h"
 #include "runtime/kernel/xmutant.h"
@@ -27,6 +29,21 @@ bool WithObject(Handle handle, Fn&& fn) {
     if (!object) return false;
     return fn(*object);
 }
+
+static_assert(kMaximumWaitObjects == kiv::kernel::kMaximumWaitObjects);
+
+// Milliseconds as the kernel's relative time-out; none for kInfinite.
+class Timeout {
+public:
+    explicit Timeout(uint32_t milliseconds)
+        : units_(-static_cast<int64_t>(milliseconds) * kTimeUnitsPerMillisecond),
+          infinite_(milliseconds == kInfinite) {}
+    const int64_t* get() const { return infinite_ ? nullptr : &units_; }
+
+private:
+    int64_t units_;
+    bool infinite_;
+};
 
 }  // namespace
 
@@ -63,26 +80,35 @@ Handle CreateMutexA(void*, bool initial_owner, const char* name) {
     return AddNew<kiv::kernel::XMutant>(initial_owner);
 }
 
+// The lock paths look their handle up through the table's per-thread cache.
+// XMutant is final, so comparing the type is the whole type test.
 bool ReleaseMutex(Handle mutex) {
-    return WithObject<kiv::kernel::XMutant>(mutex, [](auto& m) { return m.ReleaseMutant(); });
+    XObject* object = ObjectTable::global().LookupCached(mutex);
+    if (object == nullptr || typeid(*object) != typeid(kiv::kernel::XMutant)) return false;
+    return static_cast<kiv::kernel::XMutant*>(object)->ReleaseMutant();
 }
 
 uint32_t WaitForSingleObject(Handle object, uint32_t milliseconds) {
-    return WaitForMultipleObjects(1, &object, true, milliseconds);
+    XObject* found = ObjectTable::global().LookupCached(object);
+    if (found == nullptr) return kWaitFailed;
+    if (typeid(*found) == typeid(kiv::kernel::XMutant) &&
+        static_cast<kiv::kernel::XMutant*>(found)->TryLock()) {
+        return kWaitObject0;
+    }
+    return XObject::WaitMultiple({&found, 1}, true, Timeout(milliseconds).get());
 }
 
 uint32_t WaitForMultipleObjects(uint32_t count, const Handle* handles, bool wait_all,
                                 uint32_t milliseconds) {
     if (count == 0 || count > kMaximumWaitObjects || handles == nullptr) return kWaitFailed;
-    std::vector<kiv::kernel::object_ref<XObject>> refs;
-    std::vector<XObject*> objects;
+    std::array<kiv::kernel::object_ref<XObject>, kMaximumWaitObjects> refs;
+    std::array<XObject*, kMaximumWaitObjects> objects;
     for (uint32_t i = 0; i < count; ++i) {
-        refs.push_back(ObjectTable::global().Lookup(handles[i]));
-        if (!refs.back()) return kWaitFailed;
-        objects.push_back(refs.back().get());
+        refs[i] = ObjectTable::global().Lookup(handles[i]);
+        if (!refs[i]) return kWaitFailed;
+        objects[i] = refs[i].get();
     }
-    const int64_t timeout = -static_cast<int64_t>(milliseconds) * kTimeUnitsPerMillisecond;
-    return XObject::WaitMultiple(objects, wait_all, milliseconds == kInfinite ? nullptr : &timeout);
+    return XObject::WaitMultiple({objects.data(), count}, wait_all, Timeout(milliseconds).get());
 }
 
 bool CloseHandle(Handle handle) {

@@ -19,6 +19,8 @@ size_t AchievementToastDialog::pending() const {
     return queue_.size();
 }
 
+bool AchievementToastDialog::IsShown() const { return shown_.has_value() || pending() > 0; }
+
 void AchievementToastDialog::OnDraw(ImGuiIO& io) {
     if (shown_) {
         shown_seconds_ += io.DeltaTime;

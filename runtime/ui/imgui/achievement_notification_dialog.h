@@ -28,6 +28,8 @@ public:
     void Notify(const AchievementEvent& event) override;
     // Events waiting behind the one shown.
     size_t pending() const;
+    // While a toast shows or waits.
+    bool IsShown() const override;
 
 protected:
     void OnDraw(ImGuiIO& io) override;

@@ -87,6 +87,17 @@ void ImGuiDrawer::SetPresenter(Presenter* presenter) {
     }
 }
 
+void ImGuiDrawer::AddFonts(const FontCallback& callback) {
+    if (!callback) {
+        return;
+    }
+    ContextScope scope(context_);
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const int before = atlas.Fonts.Size;
+    callback(atlas);
+    fonts_changed_ = fonts_changed_ || (graphics_initialized_ && atlas.Fonts.Size != before);
+}
+
 void ImGuiDrawer::SetImmediateDrawer(ImmediateDrawer* immediate_drawer) {
     immediate_drawer_ = immediate_drawer;
 }
@@ -104,8 +115,14 @@ void ImGuiDrawer::AddDialog(ImGuiDialog* dialog) {
 
 void ImGuiDrawer::RemoveDialog(ImGuiDialog* dialog) { std::erase(dialogs_, dialog); }
 
+bool ImGuiDrawer::AnyDialogShown() const {
+    return std::any_of(dialogs_.begin(), dialogs_.end(),
+                       [](const ImGuiDialog* dialog) { return dialog->IsShown(); });
+}
+
 void ImGuiDrawer::Draw(Window& /*window*/) {
-    if (dialogs_.empty()) {
+    frame_drawn_ = false;
+    if (!AnyDialogShown()) {
         return;
     }
     ContextScope scope(context_);
@@ -114,7 +131,14 @@ void ImGuiDrawer::Draw(Window& /*window*/) {
         if (!graphics_initialized_) {
             return;
         }
+        fonts_changed_ = false;  // the first frame builds the texture from the atlas
     }
+    if (fonts_changed_) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        fonts_changed_ = false;
+    }
+    frame_drawn_ = true;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -136,6 +160,8 @@ void ImGuiDrawer::ReleaseGraphicsResources() {
     ContextScope scope(context_);
     ImGui_ImplOpenGL3_Shutdown();
     graphics_initialized_ = false;
+    fonts_changed_ = false;
+    frame_drawn_ = false;
 }
 
 void ImGuiDrawer::HandleSdlEvent(const SDL_Event& event) {
@@ -147,24 +173,26 @@ void ImGuiDrawer::HandleSdlEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-bool ImGuiDrawer::OnKeyDown(KeyEvent& /*event*/) {
-    return !dialogs_.empty() && GetIO().WantTextInput;
+bool ImGuiDrawer::WantsTextInput() {
+    return frame_drawn_ && AnyDialogShown() && GetIO().WantTextInput;
 }
 
+bool ImGuiDrawer::OnKeyDown(KeyEvent& /*event*/) { return WantsTextInput(); }
+
 void ImGuiDrawer::OnKeyUp(KeyEvent& event) {
-    if (!dialogs_.empty() && GetIO().WantTextInput) {
+    if (WantsTextInput()) {
         event.set_handled(true);
     }
 }
 
 void ImGuiDrawer::OnKeyChar(TextEvent& event) {
-    if (!dialogs_.empty() && GetIO().WantTextInput) {
+    if (WantsTextInput()) {
         event.set_handled(true);
     }
 }
 
 void ImGuiDrawer::ClaimMouse(UIEvent& event) {
-    if (!dialogs_.empty() && GetIO().WantCaptureMouse) {
+    if (frame_drawn_ && AnyDialogShown() && GetIO().WantCaptureMouse) {
         event.set_handled(true);
     }
 }

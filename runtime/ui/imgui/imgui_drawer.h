@@ -9,6 +9,10 @@
 // never triggers key binds while the binds still toggle dialogs otherwise.
 // The game's own input asks GetIO().WantCaptureKeyboard/WantCaptureMouse.
 //
+// The drawer makes its GL objects (shaders, buffers, the font texture) at the
+// first paint where a dialog is shown, not before: a start that shows no
+// overlay never builds them.
+//
 // UI thread only. Construct with the window and a z-order (64 for the
 // runtime's overlays); destroy before the window.
 #pragma once
@@ -46,6 +50,11 @@ public:
     ImGuiDrawer(const ImGuiDrawer&) = delete;
     ImGuiDrawer& operator=(const ImGuiDrawer&) = delete;
 
+    // Adds fonts to the atlas later than construction (a screen that brings
+    // its own fonts when it first opens); the font texture is rebuilt at the
+    // next paint. Not while a dialog draws.
+    void AddFonts(const FontCallback& callback);
+
     // A presenter that is not a LayeredPresenter is treated as null.
     void SetPresenter(Presenter* presenter);
     void SetImmediateDrawer(ImmediateDrawer* immediate_drawer);
@@ -77,6 +86,9 @@ private:
     class ContextScope;
     void HandleSdlEvent(const SDL_Event& event);
     void ClaimMouse(UIEvent& event);
+    bool AnyDialogShown() const;
+    // ImGui's capture flags count only while the last paint made a frame.
+    bool WantsTextInput();
 
     Window* window_;
     size_t z_order_;
@@ -85,6 +97,8 @@ private:
     LayeredPresenter* presenter_ = nullptr;
     ImmediateDrawer* immediate_drawer_ = nullptr;
     bool graphics_initialized_ = false;
+    bool fonts_changed_ = false;  // since the font texture was made
+    bool frame_drawn_ = false;    // by the last paint
     uint64_t event_handler_id_ = 0;
     std::vector<ImGuiDialog*> dialogs_;
 };

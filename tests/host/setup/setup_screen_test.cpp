@@ -10,7 +10,6 @@
 #include "host/package/game_folder.h"
 #include "host/setup/setup_constants.h"
 #include "host/setup/setup_dialog.h"
-#include "host/setup/setup_fonts.h"
 #include "host/setup/setup_layout.h"
 #include "runtime/ui/imgui/imgui_drawer.h"
 #include "tests/host/package/package_fixtures.h"
@@ -46,7 +45,6 @@ bool WaitForState(const SetupDialog& dialog, SetupState state) {
 
 class SetupScreenTest : public kiv::gpu::testing::ImGuiWindowTest {
 protected:
-    kiv::ui::ImGuiDrawer::FontCallback Fonts() const override { return LoadUiFonts; }
     void TearDown() override {
         if (dialog_ && dialog_->state() == SetupState::kWorking) unpack_.Finish(false);
         dialog_.reset();

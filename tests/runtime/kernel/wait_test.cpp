@@ -181,6 +181,44 @@ TEST(WaitTest, MutantIsRecursiveAndOnlyItsOwnerReleasesIt) {
     EXPECT_TRUE(got.load());
 }
 
+TEST(WaitTest, MutantsInWaitAllAreTakenWithTheRestOrNotAtAll) {
+    const int64_t zero = 0;
+    const int64_t ten_ms = -kTenMsUnits;
+    auto mutant = make_object<XMutant>(false);
+    auto unset = make_object<XEvent>(false, false);
+    XObject* mutant_and_unset[] = {mutant.get(), unset.get()};
+    EXPECT_EQ(XObject::WaitMultiple(mutant_and_unset, true, &ten_ms), kStatusTimeout);
+    EXPECT_EQ(mutant->owner_thread_id(), 0u);
+
+    // Another thread holds the mutant: the set event is not taken either.
+    auto owned = make_object<XMutant>(false);
+    auto set = make_object<XEvent>(false, true);
+    std::atomic<bool> release{false};
+    std::atomic<bool> holding{false};
+    std::thread owner([&] {
+        owned->Wait(0, 0, false, nullptr);
+        holding = true;
+        while (!release.load()) std::this_thread::sleep_for(1ms);
+        owned->ReleaseMutant();
+    });
+    Eventually([&] { return holding.load(); });
+    XObject* owned_and_set[] = {owned.get(), set.get()};
+    EXPECT_EQ(XObject::WaitMultiple(owned_and_set, true, &zero), kStatusTimeout);
+    EXPECT_TRUE(set->signalled());
+
+    // A waiter blocked on both gets both once the owner lets go.
+    std::atomic<uint32_t> status{99};
+    std::thread waiter([&] { status = XObject::WaitMultiple(owned_and_set, true, nullptr); });
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(status.load(), 99u);
+    release = true;
+    owner.join();
+    waiter.join();
+    EXPECT_EQ(status.load(), kStatusWait0);
+    EXPECT_FALSE(set->signalled());
+    EXPECT_NE(owned->owner_thread_id(), 0u);  // the waiter's, ended without releasing
+}
+
 TEST(WaitTest, SemaphoreCountsAndRefusesToPassItsMaximum) {
     auto semaphore = make_object<XSemaphore>(1, 2);
     const int64_t zero = 0;

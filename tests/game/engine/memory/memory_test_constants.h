@@ -17,4 +17,10 @@ inline constexpr uint32_t kBenchmarkSeed = 0xBE4C0001;
 inline constexpr int kBenchmarkOperations = 1 << 16;
 inline constexpr int kBenchmarkLiveSlots = 1024;
 
+// The allocator benchmark: blocks of one size, allocated and freed in batches,
+// beside threads that wait on kernel objects throughout.
+inline constexpr uint32_t kAllocatorBenchmarkBlockBytes = 48;
+inline constexpr int kAllocatorBenchmarkBatch = 16;
+inline constexpr int kAllocatorBenchmarkIdleWaiters = 6;
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/xapi/kernel/kernel_api_constants.h"
 #include "platform/xapi/kernel/sync_api.h"
@@ -174,6 +175,89 @@ TEST(SyncApiTest, MutexRecursionAndForeignRelease) {
     EXPECT_EQ(foreign_wait, kWaitObject0);
     EXPECT_TRUE(foreign_release);
     EXPECT_TRUE(CloseHandle(mutex));
+}
+
+// The lock path (handle cache, uncontended mutant) beside waits that must not
+// be disturbed by it, while handles are closed elsewhere.
+TEST(SyncApiTest, MutexLockedAMillionTimesBesideSixIdleWaiters) {
+    constexpr int kWaiters = 6;
+    constexpr int kRounds = 1'000'000;
+    std::vector<Handle> events;
+    for (int i = 0; i < kWaiters; ++i)
+        events.push_back(CreateEventA(nullptr, false, false, nullptr));
+    std::atomic<int> returned{0};
+    std::vector<uint32_t> statuses(kWaiters, 99);
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < kWaiters; ++i) {
+        waiters.emplace_back([&, i] {
+            statuses[i] = WaitForSingleObject(events[i], kInfinite);
+            ++returned;
+        });
+    }
+    const Handle mutex = CreateMutexA(nullptr, false, nullptr);
+    ASSERT_NE(mutex, 0u);
+    int failures = 0;
+    int64_t held = 0;
+    std::atomic<bool> done{false};
+    std::thread locker([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            const bool twice = i % 1000 == 0;
+            if (WaitForSingleObject(mutex, kInfinite) != kWaitObject0) ++failures;
+            if (twice && WaitForSingleObject(mutex, 0) != kWaitObject0) ++failures;
+            ++held;
+            if (twice && !ReleaseMutex(mutex)) ++failures;
+            if (!ReleaseMutex(mutex)) ++failures;
+        }
+        done = true;
+    });
+    while (!done.load()) {
+        CloseHandle(CreateEventA(nullptr, true, false, nullptr));
+        std::this_thread::sleep_for(1ms);
+    }
+    locker.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(held, kRounds);
+    EXPECT_FALSE(ReleaseMutex(mutex));  // free, and not ours
+    EXPECT_EQ(returned.load(), 0);
+    EXPECT_EQ(WaitForSingleObject(mutex, 0), kWaitObject0);
+    EXPECT_TRUE(ReleaseMutex(mutex));
+    for (Handle event : events) EXPECT_TRUE(SetEvent(event));
+    for (auto& waiter : waiters) waiter.join();
+    for (int i = 0; i < kWaiters; ++i) EXPECT_EQ(statuses[i], kWaitObject0) << i;
+    for (Handle event : events) CloseHandle(event);
+    CloseHandle(mutex);
+}
+
+// Threads that meet on one mutex, some through wait-all with an event, never
+// hold it together and never miss its release. The creating thread (to which
+// the mutex starts biased) takes part from the start.
+TEST(SyncApiTest, MutexExcludesContendingThreads) {
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 20'000;
+    const Handle mutex = CreateMutexA(nullptr, false, nullptr);
+    const Handle open = CreateEventA(nullptr, true, true, nullptr);
+    int64_t counter = 0;
+    std::atomic<int> failures{0};
+    const auto contend = [&](int t) {
+        const Handle both[] = {mutex, open};
+        for (int i = 0; i < kRounds; ++i) {
+            const uint32_t status = t % 2 == 0 ? WaitForSingleObject(mutex, kInfinite)
+                                               : WaitForMultipleObjects(2, both, true, kInfinite);
+            if (status != kWaitObject0) ++failures;
+            const int64_t seen = counter;
+            if (i % 64 == 0) std::this_thread::yield();
+            counter = seen + 1;
+            if (!ReleaseMutex(mutex)) ++failures;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int t = 1; t < kThreads; ++t) threads.emplace_back(contend, t);
+    contend(0);
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(counter, int64_t{kThreads} * kRounds);
+    CloseHandle(open);
+    CloseHandle(mutex);
 }
 
 TEST(SyncApiTest, SemaphoresAndRefusedCreations) {

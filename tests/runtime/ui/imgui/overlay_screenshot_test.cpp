@@ -123,5 +123,50 @@ TEST_F(OverlayTest, ProviderReplacedWhileShownIsUsedAtOnce) {
     EXPECT_EQ(second_calls, 1);
 }
 
+// A dialog that exists throughout and shows only when told to.
+class SometimesShownDialog final : public ImGuiDialog {
+public:
+    using ImGuiDialog::ImGuiDialog;
+    bool IsShown() const override { return shown; }
+    bool shown = false;
+
+protected:
+    void OnDraw(ImGuiIO&) override {
+        ImGui::Begin("##sometimes");
+        ImGui::TextUnformatted("shown");
+        ImGui::End();
+    }
+};
+
+TEST_F(OverlayTest, GraphicsObjectsWaitForAShownDialogAndFontsAddedLaterAreBuilt) {
+    auto dialog = std::make_unique<SometimesShownDialog>(drawer_.get());
+    ImGuiIO& io = drawer_->GetIO();
+    PaintFrames(2);
+    // Nothing shown: no frame, no renderer objects, no font texture.
+    EXPECT_EQ(io.BackendRendererUserData, nullptr);
+    EXPECT_EQ(io.Fonts->TexID, ImTextureID{});
+
+    dialog->shown = true;
+    PaintFrames(1);
+    EXPECT_NE(io.BackendRendererUserData, nullptr);
+    EXPECT_NE(io.Fonts->TexID, ImTextureID{});
+    const int fonts_before = io.Fonts->Fonts.Size;
+
+    ImFont* added = nullptr;
+    drawer_->AddFonts([&](ImFontAtlas& atlas) {
+        ImFontConfig config;
+        config.SizePixels = 26.0f;
+        added = atlas.AddFontDefault(&config);
+    });
+    EXPECT_FALSE(io.Fonts->IsBuilt());
+    PaintFrames(1);
+    EXPECT_TRUE(io.Fonts->IsBuilt());
+    EXPECT_EQ(io.Fonts->Fonts.Size, fonts_before + 1);
+    EXPECT_NE(io.Fonts->TexID, ImTextureID{});
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->IsLoaded());
+    dialog.reset();
+}
+
 }  // namespace
 }  // namespace kiv::ui
