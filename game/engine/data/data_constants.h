@@ -10,11 +10,6 @@ namespace game {
 inline constexpr float kRoundingSingle = 0.5f;
 inline constexpr double kRoundingDouble = 0.5;
 
-// sscanf formats of the three number tags a document value can take.
-inline constexpr const char* kScanUnsigned = "%u";  // tag 3
-inline constexpr const char* kScanSigned = "%d";    // tag 6 (also how the UI prints integers)
-inline constexpr const char* kScanFloat = "%f";     // tag 7
-
 // Parse state buffers: a longer name, value or include name stops the parse.
 inline constexpr uint32_t kTokenBufferSize = 2048;
 inline constexpr uint32_t kDocumentNameSize = 256;
@@ -23,5 +18,14 @@ inline constexpr uint32_t kDocumentNameSize = 256;
 // release of the tree can run out of stack).
 inline constexpr int32_t kMaxOpenBlocks = 256;
 inline constexpr int32_t kMaxIncludeDepth = 16;
+
+// A document's arena starts with this many bytes per byte of text (nodes,
+// names and strings of typical documents fit, so one block usually does)
+// and never with less than the minimum; it grows by further blocks.
+inline constexpr uint32_t kArenaBytesPerTextByte = 2;
+inline constexpr uint32_t kArenaMinimumBytes = 1024;
+// Nodes with at most this many entries are sorted in place when their block
+// closes; longer ones by merging.
+inline constexpr uint32_t kSmallSortEntries = 32;
 
 }  // namespace game

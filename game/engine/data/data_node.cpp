@@ -1,40 +1,174 @@
 #include "game/engine/data/data_node.h"
 
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "game/engine/data/data_constants.h"
+#include "game/engine/data/document_arena.h"
+#include "game/engine/memory/game_alloc.h"
+
 namespace game {
+
+namespace {
+
+// The word in front of every node: the arena it lives in, or null.
+struct NodeHeader {
+    DocumentArena* arena;
+};
+constexpr std::size_t kHeaderBytes = sizeof(NodeHeader);
+static_assert(kHeaderBytes % kGameHeapAlignment == 0);
+
+NodeHeader* HeaderOf(const void* object) {
+    return reinterpret_cast<NodeHeader*>(
+        const_cast<char*>(static_cast<const char*>(object) - kHeaderBytes));
+}
+
+template <class Entry>
+bool NameLess(const Entry& a, const Entry& b) {
+    return std::string_view(a.name) < std::string_view(b.name);
+}
+
+// Stable: entries of one name keep the order they were added in.
+template <class Entry>
+void SortByName(std::pmr::vector<Entry>& entries) {
+    if (entries.size() <= kSmallSortEntries) {
+        for (std::size_t i = 1; i < entries.size(); ++i) {
+            if (!NameLess(entries[i], entries[i - 1])) continue;
+            Entry moving = std::move(entries[i]);
+            std::size_t j = i;
+            for (; j > 0 && NameLess(moving, entries[j - 1]); --j) {
+                entries[j] = std::move(entries[j - 1]);
+            }
+            entries[j] = std::move(moving);
+        }
+    } else if (!std::is_sorted(entries.begin(), entries.end(), NameLess<Entry>)) {
+        std::stable_sort(entries.begin(), entries.end(), NameLess<Entry>);
+    }
+}
+
+// Sorts and keeps the first entry of each name; drop(entry) runs on the others.
+template <class Entry, class Drop>
+void SortAndDropRepeats(std::pmr::vector<Entry>& entries, Drop drop) {
+    SortByName(entries);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (kept > 0 && entries[kept - 1].name == entries[i].name) {
+            drop(entries[i]);
+            continue;
+        }
+        if (kept != i) entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+}
+
+// The first entry of the name: by binary search when sorted, else front to back.
+template <class Entry>
+const Entry* FindEntry(const std::pmr::vector<Entry>& entries, std::string_view name, bool sorted) {
+    if (sorted) {
+        auto it = std::lower_bound(
+            entries.begin(), entries.end(), name,
+            [](const Entry& entry, std::string_view key) { return std::string_view(entry.name) < key; });
+        return it != entries.end() && it->name == name ? &*it : nullptr;
+    }
+    for (const Entry& entry : entries) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+DataNode::DataNode(DataNode* parent, std::pmr::memory_resource* resource)
+    : parent_(parent), values_(resource), named_children_(resource), children_(resource) {}
 
 DataNode::~DataNode() {
     parent_ = nullptr;
     Clear();
 }
 
+void* DataNode::operator new(std::size_t size) noexcept {
+    if (size > UINT32_MAX - kHeaderBytes) return nullptr;
+    void* block = GameAlloc(static_cast<uint32_t>(size + kHeaderBytes), kMemoryTagDefault);
+    if (block == nullptr) return nullptr;
+    static_cast<NodeHeader*>(block)->arena = nullptr;
+    return static_cast<char*>(block) + kHeaderBytes;
+}
+
+void* DataNode::operator new(std::size_t size, DocumentArena* arena) noexcept {
+    void* block = nullptr;
+    try {
+        block = arena->resource()->allocate(size + kHeaderBytes, alignof(DataNode));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    static_cast<NodeHeader*>(block)->arena = arena;
+    arena->AddRef();
+    return static_cast<char*>(block) + kHeaderBytes;
+}
+
+void DataNode::operator delete(void* object) noexcept {
+    if (object == nullptr) return;
+    NodeHeader* header = HeaderOf(object);
+    // An arena's memory goes back all at once, when its last node is gone.
+    if (header->arena != nullptr) {
+        header->arena->Release();
+    } else {
+        GameDelete(header);
+    }
+}
+
+void DataNode::operator delete(void* object, DocumentArena* arena) noexcept {
+    if (object != nullptr) arena->Release();
+}
+
+DataNode* DataNode::Create(DocumentArena* arena, DataNode* parent) {
+    return new (arena) DataNode(parent, arena->resource());
+}
+
+DocumentArena* DataNode::arena() const { return HeaderOf(this)->arena; }
+
 void DataNode::Clear() {
     values_.clear();
-    // Take the containers first: a child's release may run arbitrary destructors.
-    ChildMap named;
+    // Take the lists first: a child's release may run arbitrary destructors.
+    ChildMap named(named_children_.get_allocator());
     named.swap(named_children_);
-    for (auto& [name, child] : named) {
-        if (child != nullptr) child->Release();
+    for (NamedChild& entry : named) {
+        if (entry.node != nullptr) entry.node->Release();
     }
-    std::vector<DataNode*> children;
+    std::pmr::vector<DataNode*> children(children_.get_allocator());
     children.swap(children_);
     for (DataNode* child : children) {
         if (child != nullptr) child->Release();
     }
     complete_ = false;
+    sealed_ = true;
+}
+
+void DataNode::Seal() {
+    if (sealed_) return;
+    SortAndDropRepeats(values_, [](NamedValue& entry) { entry.value.Clear(); });
+    SortAndDropRepeats(named_children_, [](NamedChild& entry) {
+        // A repeated block name: its block was parsed as usual and is lost here.
+        if (entry.node != nullptr) entry.node->Release();
+        entry.node = nullptr;
+    });
+    sealed_ = true;
 }
 
 DataNode* DataNode::FindChild(const char* name) const {
-    auto it = named_children_.find(std::string_view(name));
-    return it == named_children_.end() ? nullptr : it->second;
+    const NamedChild* entry = FindEntry(named_children_, name, sealed_);
+    return entry ? entry->node : nullptr;
 }
 
 bool DataNode::HasChild(const char* name) const {
-    return named_children_.find(std::string_view(name)) != named_children_.end();
+    return FindEntry(named_children_, name, sealed_) != nullptr;
 }
 
 const Variant* DataNode::FindValue(const char* name) const {
-    auto it = values_.find(std::string_view(name));
-    return it == values_.end() ? nullptr : &it->second;
+    const NamedValue* entry = FindEntry(values_, name, sealed_);
+    return entry ? &entry->value : nullptr;
 }
 
 uint32_t DataNode::FindValueTag(const char* name) const {
@@ -61,7 +195,7 @@ float DataNode::GetFloat(const char* name, float default_value) const {
 
 const char* DataNode::GetString(const char* name, const char* default_value) const {
     const Variant* value = FindValue(name);
-    const std::string* text = value ? value->string() : nullptr;
+    const VariantString* text = value ? value->string() : nullptr;
     return text ? text->c_str() : default_value;
 }
 
@@ -70,17 +204,48 @@ bool DataNode::GetBool(const char* name, bool default_value) const {
     return value ? value->ToBool(default_value) != 0 : default_value;
 }
 
+DataNode::NamedValue& DataNode::AppendValue(std::string_view name) {
+    NamedValue& entry = values_.emplace_back(NamedValue{VariantString(name, memory_resource()), {}});
+    sealed_ = false;
+    return entry;
+}
+
+void DataNode::AppendNamedChild(std::string_view name, DataNode* child) {
+    named_children_.push_back(NamedChild{VariantString(name, memory_resource()), child});
+    sealed_ = false;
+}
+
 bool DataNode::InsertValue(std::string_view name, const Variant& value) {
-    if (values_.find(name) != values_.end()) return false;
-    values_.emplace(std::string(name), value);
+    Seal();
+    auto it = std::lower_bound(
+        values_.begin(), values_.end(), name,
+        [](const NamedValue& entry, std::string_view key) { return std::string_view(entry.name) < key; });
+    if (it != values_.end() && it->name == name) return false;
+    NamedValue entry{VariantString(name, memory_resource()), {}};
+    Variant::Copy(&entry.value, value, memory_resource());
+    values_.insert(it, std::move(entry));
     return true;
 }
 
 bool DataNode::InsertChild(std::string_view name, DataNode* child) {
-    return named_children_.emplace(std::string(name), child).second;
+    Seal();
+    auto it = std::lower_bound(
+        named_children_.begin(), named_children_.end(), name,
+        [](const NamedChild& entry, std::string_view key) { return std::string_view(entry.name) < key; });
+    if (it != named_children_.end() && it->name == name) return false;
+    named_children_.insert(it, NamedChild{VariantString(name, memory_resource()), child});
+    return true;
 }
 
-void DataNode::AppendChild(DataNode* child) { children_.push_back(child); }
+bool DataNode::AppendChild(DataNode* child) {
+    try {
+        children_.push_back(child);
+    } catch (const std::bad_alloc&) {
+        if (child != nullptr) child->Release();
+        return false;
+    }
+    return true;
+}
 
 DataNode* DataNode::ChildAt(uint32_t index) const {
     return index < children_.size() ? children_[index] : nullptr;
@@ -88,11 +253,23 @@ DataNode* DataNode::ChildAt(uint32_t index) const {
 
 void DataNode::Merge(DataNode* destination, const DataNode* source) {
     if (source == nullptr) return;
-    for (const auto& [name, value] : source->values_) destination->InsertValue(name, value);
-    for (const auto& [name, child] : source->named_children_) {
-        if (child == nullptr) continue;
-        child->AddRef();
-        if (!destination->InsertChild(name, child)) child->Release();
+    // Appended after what the destination holds, so its own names win when
+    // the lists are sealed.
+    const bool was_sealed = destination->sealed_;
+    destination->values_.reserve(destination->values_.size() + source->values_.size());
+    for (const NamedValue& entry : source->values_) {
+        NamedValue& added = destination->AppendValue(entry.name);
+        Variant::Copy(&added.value, entry.value, destination->memory_resource());
+    }
+    for (const NamedChild& entry : source->named_children_) {
+        if (entry.node == nullptr) continue;
+        entry.node->AddRef();
+        try {
+            destination->AppendNamedChild(entry.name, entry.node);
+        } catch (const std::bad_alloc&) {
+            entry.node->Release();
+            throw;
+        }
     }
     destination->children_.reserve(destination->children_.size() + source->children_.size());
     for (DataNode* child : source->children_) {
@@ -100,6 +277,7 @@ void DataNode::Merge(DataNode* destination, const DataNode* source) {
         child->AddRef();
         destination->children_.push_back(child);
     }
+    if (was_sealed) destination->Seal();
 }
 
 }  // namespace game

@@ -1,11 +1,14 @@
 #include "game/engine/data/data_tree_parser.h"
 
-#include <cstdio>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "game/engine/data/data_node.h"
 #include "game/engine/data/data_node_ref.h"
 #include "game/engine/data/data_tree.h"
+#include "game/engine/data/document_arena.h"
+#include "game/engine/data/number_scan.h"
 #include "game/engine/data/variant.h"
 #include "game/engine/files/resource_name.h"
 
@@ -42,7 +45,7 @@ bool LoadDataTree(DataNodeRef& handle, const char* name, int32_t depth_limit) {
 }
 
 DataTreeParser::~DataTreeParser() {
-    if (orphans_ != nullptr) orphans_->Release();
+    if (arena_ != nullptr) arena_->Release();
 }
 
 int DataTreeParser::ReadChar() {
@@ -76,7 +79,10 @@ DataNode* DataTreeParser::Parse(const char* text, uint32_t size, int32_t depth_l
     depth_ = 0;
     current_ = nullptr;
     limit_ = -1;
-    DataNode* root = new DataNode(nullptr);
+    DocumentArena* arena = DocumentArena::Create(size);
+    if (arena == nullptr) return nullptr;
+    DataNode* root = DataNode::Create(arena, nullptr);
+    arena->Release();  // the root holds it now
     if (root == nullptr) return nullptr;
     ParseBlock(text, 0, size, depth_limit, root);
     return root;
@@ -88,9 +94,20 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
     end_of_text_ = false;
     text_start_ = read_ = text_end_ = nullptr;
     depth_ = 0;
+    open_nodes_ = 0;
     limit_ = -1;
     current_ = node;
+    if (arena_ != nullptr) arena_->Release();
+    arena_ = nullptr;
     if (text != nullptr && node != nullptr) {
+        arena_ = node->arena();
+        if (arena_ != nullptr) {
+            arena_->AddRef();
+        } else {
+            arena_ = DocumentArena::Create(length);
+        }
+    }
+    if (arena_ != nullptr) {
         text_start_ = text;
         read_ = text + offset;
         text_end_ = read_ + length;
@@ -104,30 +121,46 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
         if (end_of_text_ || !last) break;
         SkipComment(c);
         if (IsBlank(c)) continue;
-        switch (c) {
-            case '*':
-                last = ParseName();
-                break;
-            case '@':
-                last = ParseInclude();
-                break;
-            case '{':
-                last = OpenBlock();
-                break;
-            case '}':
-                last = CloseBlock();
-                break;
-            default:
-                if (Beyond()) break;  // examined again as a new item
-                PushBack();
-                last = ParseProperty();
-                break;
+        try {
+            last = HandleItem(c);
+        } catch (const std::bad_alloc&) {
+            last = false;  // out of memory: keep what was built
         }
     }
+    SealOpenNodes();
+    if (node != nullptr) node->Seal();
     return last && depth_ == 0;
 }
 
-bool DataTreeParser::ReadToken(char* buffer, bool stop_at_blanks) {
+void DataTreeParser::SealOpenNodes() {
+    for (DataNode* open = current_; open_nodes_ > 0; --open_nodes_) {
+        DataNode* parent = open->parent();
+        open->Seal();
+        open = parent;
+    }
+}
+
+bool DataTreeParser::HandleItem(int c) {
+    switch (c) {
+        case '*':
+            return ParseName();
+        case '@':
+            return ParseInclude();
+        case '{':
+            return OpenBlock();
+        case '}':
+            return CloseBlock();
+        default:
+            if (Beyond()) return true;  // examined again as a new item
+            PushBack();
+            return ParseProperty();
+    }
+}
+
+bool DataTreeParser::ReadToken(std::string_view& token, bool stop_at_blanks) {
+    // A token is one run of the text: a comment ends it, and a lone '/' is
+    // taken where it stands.
+    const char* start = read_;
     uint32_t length = 0;
     bool fits = true;
     int c = ReadChar();
@@ -138,24 +171,22 @@ bool DataTreeParser::ReadToken(char* buffer, bool stop_at_blanks) {
             fits = false;  // the parse stops here
             break;
         }
-        buffer[length++] = static_cast<char>(c);
+        ++length;
         c = ReadChar();
     }
-    buffer[length] = '\0';
+    token = std::string_view(start, length);
     PushBack();
     return fits;
 }
 
-bool DataTreeParser::ReadQuoted(char* buffer) {
+bool DataTreeParser::ReadQuoted(std::string_view& token) {
+    const char* start = read_;
     uint32_t length = 0;
     for (int c = ReadChar(); c != '"' && !IsLineEnd(c); c = ReadChar()) {
-        if (length == kTokenBufferSize - 1) {
-            buffer[length] = '\0';
-            return false;
-        }
-        buffer[length++] = static_cast<char>(c);
+        if (length == kTokenBufferSize - 1) return false;
+        ++length;
     }
-    buffer[length] = '\0';
+    token = std::string_view(start, length);
     return true;
 }
 
@@ -179,7 +210,11 @@ bool DataTreeParser::IncludeWouldRecurse(const char* name) const {
 
 bool DataTreeParser::ParseInclude() {
     if (limit_ >= 0) return false;
-    if (!ReadToken(include_, false)) return false;
+    std::string_view name;
+    if (!ReadToken(name, false)) return false;
+    // The file system takes a terminated name.
+    std::memcpy(include_, name.data(), name.size());
+    include_[name.size()] = '\0';
     if (IncludeWouldRecurse(include_)) return false;
     DataNodeRef included;
     const bool loaded = LoadChained(included, include_, -1, chain_);
@@ -190,25 +225,25 @@ bool DataTreeParser::ParseInclude() {
 bool DataTreeParser::OpenBlock() {
     if (depth_ >= kMaxOpenBlocks) return false;
     if (!Beyond()) {
-        DataNode* node = new DataNode(current_);
+        DataNode* node = DataNode::Create(arena_, current_);
         if (node == nullptr) return false;
         node->set_block(static_cast<uint32_t>(read_ - text_start_), 0);
         node->set_complete(false);
         if (pending_name_) {
             pending_name_ = false;
-            if (!current_->InsertChild(name_, node)) {
-                // A repeated name: parsed as usual, then lost with the parse.
-                if (orphans_ == nullptr) orphans_ = new DataNode(nullptr);
-                if (orphans_ == nullptr) {
-                    node->Release();
-                    return false;
-                }
-                orphans_->AppendChild(node);
+            // A repeated name is parsed as usual and dropped when the
+            // enclosing block is sealed.
+            try {
+                current_->AppendNamedChild(name_, node);
+            } catch (const std::bad_alloc&) {
+                node->Release();
+                throw;
             }
-        } else {
-            current_->AppendChild(node);
+        } else if (!current_->AppendChild(node)) {
+            return false;
         }
         current_ = node;
+        ++open_nodes_;
     }
     ++depth_;
     return true;
@@ -223,6 +258,8 @@ bool DataTreeParser::CloseBlock() {
         // block ("{}", or a stray brace on the root) has none, not a wrapped one.
         const uint32_t span = static_cast<uint32_t>(read_ - text_start_) - current_->block_offset();
         current_->set_block(current_->block_offset(), span > 2 ? span - 2 : 0);
+        current_->Seal();
+        if (open_nodes_ > 0) --open_nodes_;
         current_ = current_->parent();
     }
     return current_ != nullptr && was_open;
@@ -235,65 +272,58 @@ bool DataTreeParser::ParseProperty() {
     PushBack();
     uint32_t hint = 0;
     bool fits;
+    std::string_view text;
     if (ReadChar() == '"') {
         hint = Variant::kString;
-        fits = ReadQuoted(value_);
+        fits = ReadQuoted(text);
     } else {
         PushBack();
-        fits = ReadToken(value_, true);
+        fits = ReadToken(text, true);
     }
     if (!fits) return false;
-    Variant value;
-    ParseValue(value_, &value, hint);
-    current_->InsertValue(name_, value);
+    // A repeated name is dropped when the block is sealed.
+    DataNode::NamedValue& entry = current_->AppendValue(name_);
+    ParseValue(text, &entry.value, hint, current_->memory_resource());
     pending_name_ = false;
     return true;
 }
 
-void DataTreeParser::ParseValue(const char* text, Variant* value, uint32_t hint) {
+namespace {
+
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+void DataTreeParser::ParseValue(std::string_view text, Variant* value, uint32_t hint,
+                                std::pmr::memory_resource* resource) {
     value->Clear();
     if (hint == Variant::kString || !IsNumberText(text)) {
-        value->SetString(text);
+        value->SetString(text, resource);
     } else if (IsFloatText(text)) {
-        float number = 0.0f;
-        std::sscanf(text, kScanFloat, &number);
-        value->SetFloat(number);
+        value->SetFloat(ScanFloat(text));
     } else if (IsUnsignedText(text)) {
-        unsigned int number = 0;
-        std::sscanf(text, kScanUnsigned, &number);
-        value->SetUInt32(number);
+        value->SetUInt32(ScanUnsigned(text));
     } else {
-        int number = 0;
-        std::sscanf(text, kScanSigned, &number);
-        value->SetInt32(number);
+        value->SetInt32(ScanSigned(text));
     }
 }
 
-bool DataTreeParser::IsNumberText(const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != '.' && *c != 'e' &&
-            *c != 'E') {
-            return false;
-        }
+bool DataTreeParser::IsNumberText(std::string_view text) {
+    for (char c : text) {
+        if (!IsNumberCharacter(c)) return false;
     }
     return true;
 }
 
-bool DataTreeParser::IsFloatText(const char* text) {
-    bool point = false;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != '.' && *c != 'e' &&
-            *c != 'E') {
-            return false;
-        }
-        point = point || *c == '.';
-    }
-    return point;
+bool DataTreeParser::IsFloatText(std::string_view text) {
+    return IsNumberText(text) && text.find('.') != std::string_view::npos;
 }
 
-bool DataTreeParser::IsUnsignedText(const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+') return false;
+bool DataTreeParser::IsUnsignedText(std::string_view text) {
+    for (char c : text) {
+        if (!(c >= '0' && c <= '9') && c != '+') return false;
     }
     return true;
 }

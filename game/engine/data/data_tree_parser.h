@@ -14,9 +14,15 @@
 // stops at a token longer than its buffer, at blocks nested deeper than
 // kMaxOpenBlocks, and at an include that would recurse (a document already
 // being loaded above it, or more than kMaxIncludeDepth levels).
+//
+// Names and values are read as views of the text and copied once, into the
+// document's arena (see DocumentArena); the nodes a parse makes go into the
+// arena of the node it parses into, or a new one.
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
+#include <string_view>
 
 #include "game/engine/data/data_constants.h"
 
@@ -24,6 +30,7 @@ namespace game {
 
 class DataNode;
 class DataNodeRef;
+class DocumentArena;
 class Variant;
 
 // Fills handle with the root of the named document. False when the document
@@ -56,11 +63,13 @@ public:
     bool ParseBlock(const char* text, uint32_t offset, uint32_t length, int32_t depth_limit,
                     DataNode* node);
 
-    // Types and converts text (hint Variant::kString forces text).
-    static void ParseValue(const char* text, Variant* value, uint32_t hint);
-    static bool IsNumberText(const char* text);
-    static bool IsFloatText(const char* text);
-    static bool IsUnsignedText(const char* text);
+    // Types and converts text (hint Variant::kString forces text); a string
+    // goes into resource.
+    static void ParseValue(std::string_view text, Variant* value, uint32_t hint,
+                           std::pmr::memory_resource* resource);
+    static bool IsNumberText(std::string_view text);
+    static bool IsFloatText(std::string_view text);
+    static bool IsUnsignedText(std::string_view text);
 
 private:
     int ReadChar();
@@ -74,10 +83,13 @@ private:
     bool CloseBlock();
     bool ParseProperty();
 
-    // False when the token does not fit its buffer.
-    bool ReadToken(char* buffer, bool stop_at_blanks);
-    bool ReadQuoted(char* buffer);
+    bool HandleItem(int c);
+    // False when the token is longer than its buffer would hold.
+    bool ReadToken(std::string_view& token, bool stop_at_blanks);
+    bool ReadQuoted(std::string_view& token);
     bool IncludeWouldRecurse(const char* name) const;
+    // Sorts the nodes this parse left open, innermost first.
+    void SealOpenNodes();
 
     bool pending_name_ = false;
     bool end_of_text_ = false;
@@ -87,11 +99,13 @@ private:
     int32_t depth_ = 0;
     int32_t limit_ = -1;
     DataNode* current_ = nullptr;
-    // Nodes of repeated block names: entered nowhere, owned here until the end.
-    DataNode* orphans_ = nullptr;
+    // Nodes made by this parse whose blocks are still open (current_ and up).
+    int32_t open_nodes_ = 0;
+    // Where the nodes of this parse go; one reference while it runs.
+    DocumentArena* arena_ = nullptr;
     const IncludeChain* chain_;
-    char name_[kTokenBufferSize] = {};
-    char value_[kTokenBufferSize] = {};
+    // The pending name, a view of the text.
+    std::string_view name_;
     char include_[kTokenBufferSize] = {};
 };
 
