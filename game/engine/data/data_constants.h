@@ -24,6 +24,8 @@ inline constexpr int32_t kMaxIncludeDepth = 16;
 // and never with less than the minimum; it grows by further blocks.
 inline constexpr uint32_t kArenaBytesPerTextByte = 2;
 inline constexpr uint32_t kArenaMinimumBytes = 1024;
+// Room a node's value list takes when its first value arrives.
+inline constexpr uint32_t kFirstListCapacity = 4;
 // Nodes with at most this many entries are sorted in place when their block
 // closes; longer ones by merging.
 inline constexpr uint32_t kSmallSortEntries = 32;

@@ -1,6 +1,8 @@
 #include "game/engine/data/data_node.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -24,9 +26,22 @@ NodeHeader* HeaderOf(const void* object) {
         const_cast<char*>(static_cast<const char*>(object) - kHeaderBytes));
 }
 
+// Byte-wise order and equality of names; most names of one block already
+// differ in their first byte, which is checked before the library compare.
+bool NameBefore(std::string_view a, std::string_view b) {
+    if (!a.empty() && !b.empty() && a[0] != b[0]) {
+        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    }
+    return a < b;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+}
+
 template <class Entry>
 bool NameLess(const Entry& a, const Entry& b) {
-    return std::string_view(a.name) < std::string_view(b.name);
+    return NameBefore(a.name, b.name);
 }
 
 // Stable: entries of one name keep the order they were added in.
@@ -53,7 +68,7 @@ void SortAndDropRepeats(std::pmr::vector<Entry>& entries, Drop drop) {
     SortByName(entries);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && entries[kept - 1].name == entries[i].name) {
+        if (kept > 0 && SameName(entries[kept - 1].name, entries[i].name)) {
             drop(entries[i]);
             continue;
         }
@@ -69,11 +84,11 @@ const Entry* FindEntry(const std::pmr::vector<Entry>& entries, std::string_view 
     if (sorted) {
         auto it = std::lower_bound(
             entries.begin(), entries.end(), name,
-            [](const Entry& entry, std::string_view key) { return std::string_view(entry.name) < key; });
-        return it != entries.end() && it->name == name ? &*it : nullptr;
+            [](const Entry& entry, std::string_view key) { return NameBefore(entry.name, key); });
+        return it != entries.end() && SameName(it->name, name) ? &*it : nullptr;
     }
     for (const Entry& entry : entries) {
-        if (entry.name == name) return &entry;
+        if (SameName(entry.name, name)) return &entry;
     }
     return nullptr;
 }
@@ -130,11 +145,20 @@ DataNode* DataNode::Create(DocumentArena* arena, DataNode* parent) {
 DocumentArena* DataNode::arena() const { return HeaderOf(this)->arena; }
 
 void DataNode::Clear() {
-    values_.clear();
+    if (arena() != nullptr) {
+        // Names and strings of a node in an arena are arena memory, freed
+        // with it: the value list is dropped without visiting it (replaced,
+        // not destroyed, since its destruction would only hand memory back).
+        std::construct_at(&values_, values_.get_allocator());
+    } else {
+        for (NamedValue& entry : values_) FreeName(entry.name);
+        values_.clear();
+    }
     // Take the lists first: a child's release may run arbitrary destructors.
     ChildMap named(named_children_.get_allocator());
     named.swap(named_children_);
     for (NamedChild& entry : named) {
+        FreeName(entry.name);
         if (entry.node != nullptr) entry.node->Release();
     }
     std::pmr::vector<DataNode*> children(children_.get_allocator());
@@ -148,13 +172,29 @@ void DataNode::Clear() {
 
 void DataNode::Seal() {
     if (sealed_) return;
-    SortAndDropRepeats(values_, [](NamedValue& entry) { entry.value.Clear(); });
-    SortAndDropRepeats(named_children_, [](NamedChild& entry) {
+    SortAndDropRepeats(values_, [this](NamedValue& entry) {
+        FreeName(entry.name);
+        entry.value.Clear();
+    });
+    SortAndDropRepeats(named_children_, [this](NamedChild& entry) {
         // A repeated block name: its block was parsed as usual and is lost here.
+        FreeName(entry.name);
         if (entry.node != nullptr) entry.node->Release();
         entry.node = nullptr;
     });
     sealed_ = true;
+}
+
+std::string_view DataNode::CopyName(std::string_view name) {
+    if (name.empty()) return {};
+    char* copy = static_cast<char*>(memory_resource()->allocate(name.size(), 1));
+    std::memcpy(copy, name.data(), name.size());
+    return {copy, name.size()};
+}
+
+void DataNode::FreeName(std::string_view name) {
+    if (name.empty() || arena() != nullptr) return;
+    memory_resource()->deallocate(const_cast<char*>(name.data()), name.size(), 1);
 }
 
 DataNode* DataNode::FindChild(const char* name) const {
@@ -204,36 +244,58 @@ bool DataNode::GetBool(const char* name, bool default_value) const {
     return value ? value->ToBool(default_value) != 0 : default_value;
 }
 
+namespace {
+
+// Room for one more entry, so that adding it cannot throw after its name is
+// copied. Lists start with a few entries' room: most blocks hold a few values.
+template <class Entry>
+void ReserveOne(std::pmr::vector<Entry>& entries) {
+    if (entries.size() < entries.capacity()) return;
+    entries.reserve(entries.empty() ? kFirstListCapacity : entries.size() * 2);
+}
+
+template <class Entry>
+typename std::pmr::vector<Entry>::iterator LowerBound(std::pmr::vector<Entry>& entries,
+                                                      std::string_view name) {
+    return std::lower_bound(
+        entries.begin(), entries.end(), name,
+        [](const Entry& entry, std::string_view key) { return NameBefore(entry.name, key); });
+}
+
+}  // namespace
+
 DataNode::NamedValue& DataNode::AppendValue(std::string_view name) {
-    NamedValue& entry = values_.emplace_back(NamedValue{VariantString(name, memory_resource()), {}});
+    ReserveOne(values_);
+    NamedValue& entry = values_.emplace_back(NamedValue{CopyName(name), Variant()});
     sealed_ = false;
     return entry;
 }
 
 void DataNode::AppendNamedChild(std::string_view name, DataNode* child) {
-    named_children_.push_back(NamedChild{VariantString(name, memory_resource()), child});
+    ReserveOne(named_children_);
+    named_children_.push_back(NamedChild{CopyName(name), child});
     sealed_ = false;
 }
 
 bool DataNode::InsertValue(std::string_view name, const Variant& value) {
     Seal();
-    auto it = std::lower_bound(
-        values_.begin(), values_.end(), name,
-        [](const NamedValue& entry, std::string_view key) { return std::string_view(entry.name) < key; });
-    if (it != values_.end() && it->name == name) return false;
-    NamedValue entry{VariantString(name, memory_resource()), {}};
+    auto it = LowerBound(values_, name);
+    if (it != values_.end() && SameName(it->name, name)) return false;
+    const auto index = it - values_.begin();
+    ReserveOne(values_);
+    NamedValue entry{CopyName(name), Variant()};
     Variant::Copy(&entry.value, value, memory_resource());
-    values_.insert(it, std::move(entry));
+    values_.insert(values_.begin() + index, std::move(entry));
     return true;
 }
 
 bool DataNode::InsertChild(std::string_view name, DataNode* child) {
     Seal();
-    auto it = std::lower_bound(
-        named_children_.begin(), named_children_.end(), name,
-        [](const NamedChild& entry, std::string_view key) { return std::string_view(entry.name) < key; });
-    if (it != named_children_.end() && it->name == name) return false;
-    named_children_.insert(it, NamedChild{VariantString(name, memory_resource()), child});
+    auto it = LowerBound(named_children_, name);
+    if (it != named_children_.end() && SameName(it->name, name)) return false;
+    const auto index = it - named_children_.begin();
+    ReserveOne(named_children_);
+    named_children_.insert(named_children_.begin() + index, NamedChild{CopyName(name), child});
     return true;
 }
 

@@ -31,12 +31,13 @@ class DocumentArena;
 
 class DataNode : public RefCounted {
 public:
+    // Names are kept in the node's own memory (see memory_resource).
     struct NamedValue {
-        VariantString name;
+        std::string_view name;
         Variant value;
     };
     struct NamedChild {
-        VariantString name;
+        std::string_view name;
         DataNode* node;
     };
     using VariantMap = std::pmr::vector<NamedValue>;
@@ -120,6 +121,10 @@ private:
     // Append without looking for the name; Seal settles repeats.
     NamedValue& AppendValue(std::string_view name);
     void AppendNamedChild(std::string_view name, DataNode* child);
+    // A copy of name in the node's memory; FreeName gives it back (nothing
+    // to do in an arena, which is freed whole).
+    std::string_view CopyName(std::string_view name);
+    void FreeName(std::string_view name);
     // Sorts both lists by name, keeping the first entry of each name (a later
     // child is released); nothing to do on a sealed node.
     void Seal();

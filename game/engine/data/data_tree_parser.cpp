@@ -158,36 +158,37 @@ bool DataTreeParser::HandleItem(int c) {
 }
 
 bool DataTreeParser::ReadToken(std::string_view& token, bool stop_at_blanks) {
-    // A token is one run of the text: a comment ends it, and a lone '/' is
-    // taken where it stands.
+    // A token is one run of the text up to its terminator or a "//" (a lone
+    // '/' is an ordinary character). The terminator, and a comment, are read
+    // again as the next item; the end of the text ends the token as a NUL
+    // read there would.
     const char* start = read_;
-    uint32_t length = 0;
-    bool fits = true;
-    int c = ReadChar();
-    while (true) {
+    const char* p = read_;
+    while (p < text_end_) {
+        const char c = *p;
         if (stop_at_blanks ? EndsToken(c) : IsLineEnd(c)) break;
-        if (SkipComment(c)) break;
-        if (length == kTokenBufferSize - 1) {
-            fits = false;  // the parse stops here
-            break;
-        }
-        ++length;
-        c = ReadChar();
+        if (c == '/' && p + 1 < text_end_ && p[1] == '/') break;
+        ++p;
     }
-    token = std::string_view(start, length);
-    PushBack();
-    return fits;
+    read_ = p;
+    if (p == text_end_) end_of_text_ = true;
+    token = std::string_view(start, static_cast<std::size_t>(p - start));
+    return token.size() < kTokenBufferSize;  // longer ones stop the parse
 }
 
 bool DataTreeParser::ReadQuoted(std::string_view& token) {
+    // Up to the closing quote or a line end, which is consumed.
     const char* start = read_;
-    uint32_t length = 0;
-    for (int c = ReadChar(); c != '"' && !IsLineEnd(c); c = ReadChar()) {
-        if (length == kTokenBufferSize - 1) return false;
-        ++length;
+    const char* p = read_;
+    while (p < text_end_ && *p != '"' && !IsLineEnd(*p)) ++p;
+    if (p < text_end_) {
+        read_ = p + 1;
+    } else {
+        read_ = p;
+        end_of_text_ = true;
     }
-    token = std::string_view(start, length);
-    return true;
+    token = std::string_view(start, static_cast<std::size_t>(p - start));
+    return token.size() < kTokenBufferSize;
 }
 
 bool DataTreeParser::ParseName() {

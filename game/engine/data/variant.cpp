@@ -74,16 +74,13 @@ void Variant::Copy(Variant* destination, const Variant& source,
     }
 }
 
-void Variant::Clear() {
-    if (tag_ == kString) {
-        VariantString* text = Get<VariantString*>();
-        if (text != nullptr) {
-            DeleteString(text);
-            text = nullptr;
-            std::memcpy(payload_, &text, sizeof(text));
-        }
+void Variant::ReleaseString() {
+    VariantString* text = Get<VariantString*>();
+    if (text != nullptr) {
+        DeleteString(text);
+        text = nullptr;
+        std::memcpy(payload_, &text, sizeof(text));
     }
-    tag_ = kEmpty;
 }
 
 const VariantString* Variant::string() const {

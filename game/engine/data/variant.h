@@ -47,7 +47,10 @@ public:
     static void Copy(Variant* destination, const Variant& source,
                      std::pmr::memory_resource* resource = ContainerMemory());
     // Releases a string; tag 0. Other payloads keep their bytes.
-    void Clear();
+    void Clear() {
+        if (tag_ == kString) ReleaseString();
+        tag_ = kEmpty;
+    }
 
     int32_t ToInt(int32_t default_value) const;
     uint32_t ToUInt(uint32_t default_value) const;
@@ -72,6 +75,7 @@ public:
     void SetString(std::string_view text, std::pmr::memory_resource* resource = ContainerMemory());
 
 private:
+    void ReleaseString();
     template <class T>
     void Set(uint32_t tag, T value);
     template <class T>
