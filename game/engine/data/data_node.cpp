@@ -46,36 +46,43 @@ bool NameLess(const Entry& a, const Entry& b) {
 
 // Stable: entries of one name keep the order they were added in.
 template <class Entry>
-void SortByName(std::pmr::vector<Entry>& entries) {
-    if (entries.size() <= kSmallSortEntries) {
-        for (std::size_t i = 1; i < entries.size(); ++i) {
-            if (!NameLess(entries[i], entries[i - 1])) continue;
-            Entry moving = std::move(entries[i]);
+void SortByName(Entry* first, Entry* last) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    if (count <= kSmallSortEntries) {
+        for (std::size_t i = 1; i < count; ++i) {
+            if (!NameLess(first[i], first[i - 1])) continue;
+            Entry moving = std::move(first[i]);
             std::size_t j = i;
-            for (; j > 0 && NameLess(moving, entries[j - 1]); --j) {
-                entries[j] = std::move(entries[j - 1]);
-            }
-            entries[j] = std::move(moving);
+            for (; j > 0 && NameLess(moving, first[j - 1]); --j) first[j] = std::move(first[j - 1]);
+            first[j] = std::move(moving);
         }
-    } else if (!std::is_sorted(entries.begin(), entries.end(), NameLess<Entry>)) {
-        std::stable_sort(entries.begin(), entries.end(), NameLess<Entry>);
+    } else if (!std::is_sorted(first, last, NameLess<Entry>)) {
+        std::stable_sort(first, last, NameLess<Entry>);
     }
 }
 
-// Sorts and keeps the first entry of each name; drop(entry) runs on the others.
+// Sorts and keeps the first entry of each name at the front; drop(entry)
+// runs on the others. Returns the end of the kept entries.
 template <class Entry, class Drop>
-void SortAndDropRepeats(std::pmr::vector<Entry>& entries, Drop drop) {
-    SortByName(entries);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (kept > 0 && SameName(entries[kept - 1].name, entries[i].name)) {
-            drop(entries[i]);
+Entry* SortAndDropRepeats(Entry* first, Entry* last, Drop drop) {
+    SortByName(first, last);
+    Entry* kept = first;
+    for (Entry* entry = first; entry != last; ++entry) {
+        if (kept != first && SameName(kept[-1].name, entry->name)) {
+            drop(*entry);
             continue;
         }
-        if (kept != i) entries[kept] = std::move(entries[i]);
+        if (kept != entry) *kept = std::move(*entry);
         ++kept;
     }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
+    return kept;
+}
+
+template <class Entry, class Drop>
+void SortAndDropRepeats(std::pmr::vector<Entry>& entries, Drop drop) {
+    Entry* first = entries.data();
+    Entry* kept = SortAndDropRepeats(first, first + entries.size(), drop);
+    entries.erase(entries.begin() + (kept - first), entries.end());
 }
 
 // The first entry of the name: by binary search when sorted, else front to back.
@@ -146,25 +153,34 @@ DocumentArena* DataNode::arena() const { return HeaderOf(this)->arena; }
 
 void DataNode::Clear() {
     if (arena() != nullptr) {
-        // Names and strings of a node in an arena are arena memory, freed
-        // with it: the value list is dropped without visiting it (replaced,
-        // not destroyed, since its destruction would only hand memory back).
-        std::construct_at(&values_, values_.get_allocator());
+        // Names, strings and list buffers of a node in an arena are arena
+        // memory, freed with it: the lists are dropped after releasing the
+        // children, without handing anything back piece by piece.
+        for (NamedChild& entry : named_children_) {
+            if (entry.node != nullptr) entry.node->Release();
+        }
+        for (DataNode* child : children_) {
+            if (child != nullptr) child->Release();
+        }
+        std::pmr::memory_resource* resource = memory_resource();
+        std::construct_at(&values_, resource);
+        std::construct_at(&named_children_, resource);
+        std::construct_at(&children_, resource);
     } else {
         for (NamedValue& entry : values_) FreeName(entry.name);
         values_.clear();
-    }
-    // Take the lists first: a child's release may run arbitrary destructors.
-    ChildMap named(named_children_.get_allocator());
-    named.swap(named_children_);
-    for (NamedChild& entry : named) {
-        FreeName(entry.name);
-        if (entry.node != nullptr) entry.node->Release();
-    }
-    std::pmr::vector<DataNode*> children(children_.get_allocator());
-    children.swap(children_);
-    for (DataNode* child : children) {
-        if (child != nullptr) child->Release();
+        // Take the lists first: a child's release may run arbitrary destructors.
+        ChildMap named(named_children_.get_allocator());
+        named.swap(named_children_);
+        for (NamedChild& entry : named) {
+            FreeName(entry.name);
+            if (entry.node != nullptr) entry.node->Release();
+        }
+        std::pmr::vector<DataNode*> children(children_.get_allocator());
+        children.swap(children_);
+        for (DataNode* child : children) {
+            if (child != nullptr) child->Release();
+        }
     }
     complete_ = false;
     sealed_ = true;
@@ -183,6 +199,61 @@ void DataNode::Seal() {
         entry.node = nullptr;
     });
     sealed_ = true;
+}
+
+namespace {
+
+// The names of entries [first, last) copied into one block of resource,
+// each entry then viewing its copy.
+template <class Entry>
+void CopyNames(Entry* first, Entry* last, std::pmr::memory_resource* resource) {
+    std::size_t total = 0;
+    for (Entry* entry = first; entry != last; ++entry) total += entry->name.size();
+    if (total == 0) return;
+    char* copy = static_cast<char*>(resource->allocate(total, 1));
+    for (Entry* entry = first; entry != last; ++entry) {
+        if (entry->name.empty()) continue;
+        std::memcpy(copy, entry->name.data(), entry->name.size());
+        entry->name = std::string_view(copy, entry->name.size());
+        copy += entry->name.size();
+    }
+}
+
+}  // namespace
+
+void DataNode::AdoptValues(NamedValue* first, NamedValue* last) {
+    last = SortAndDropRepeats(first, last, [](NamedValue& entry) { entry.value.Clear(); });
+    if (first == last) return;
+    values_.reserve(values_.size() + static_cast<std::size_t>(last - first));
+    // In an arena all the names go into one block (it frees nothing piece
+    // by piece); elsewhere each is its own, copied as its entry is added.
+    const bool in_arena = arena() != nullptr;
+    if (in_arena) CopyNames(first, last, memory_resource());
+    if (!values_.empty()) sealed_ = false;  // merged with what is there by Seal
+    for (NamedValue* entry = first; entry != last; ++entry) {
+        const std::string_view name = in_arena ? entry->name : CopyName(entry->name);
+        values_.push_back(NamedValue{name, std::move(entry->value)});
+    }
+    Seal();
+}
+
+void DataNode::AdoptNamedChildren(NamedChild* first, NamedChild* last) {
+    last = SortAndDropRepeats(first, last, [](NamedChild& entry) {
+        // A repeated block name: its block was parsed as usual and is lost here.
+        if (entry.node != nullptr) entry.node->Release();
+        entry.node = nullptr;
+    });
+    if (first == last) return;
+    named_children_.reserve(named_children_.size() + static_cast<std::size_t>(last - first));
+    const bool in_arena = arena() != nullptr;
+    if (in_arena) CopyNames(first, last, memory_resource());
+    if (!named_children_.empty()) sealed_ = false;
+    for (NamedChild* entry = first; entry != last; ++entry) {
+        const std::string_view name = in_arena ? entry->name : CopyName(entry->name);
+        named_children_.push_back(NamedChild{name, entry->node});
+        entry->node = nullptr;  // the node's entry holds the reference now
+    }
+    Seal();
 }
 
 std::string_view DataNode::CopyName(std::string_view name) {

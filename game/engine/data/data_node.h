@@ -118,6 +118,13 @@ private:
     static void* operator new(std::size_t size, DocumentArena* arena) noexcept;
     static void operator delete(void* object, DocumentArena* arena) noexcept;
 
+    // Takes over the entries of [first, last) (their names are copied, their
+    // values moved, their children's references taken and their node
+    // pointers cleared): the first entry of each name wins (a later child is
+    // released), and the node's own entries win over all of them. The range
+    // is left reordered. Throws std::bad_alloc when memory runs out.
+    void AdoptValues(NamedValue* first, NamedValue* last);
+    void AdoptNamedChildren(NamedChild* first, NamedChild* last);
     // Append without looking for the name; Seal settles repeats.
     NamedValue& AppendValue(std::string_view name);
     void AppendNamedChild(std::string_view name, DataNode* child);

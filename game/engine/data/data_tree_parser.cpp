@@ -44,8 +44,34 @@ bool LoadDataTree(DataNodeRef& handle, const char* name, int32_t depth_limit) {
     return LoadChained(handle, name, depth_limit, nullptr);
 }
 
+DataTreeParser::DataTreeParser(const IncludeChain* chain)
+    : open_(ContainerMemory()),
+      waiting_values_(ContainerMemory()),
+      waiting_named_(ContainerMemory()),
+      chain_(chain) {}
+
 DataTreeParser::~DataTreeParser() {
+    DiscardWaiting();
     if (arena_ != nullptr) arena_->Release();
+}
+
+void DataTreeParser::DiscardWaiting() {
+    for (DataNode::NamedChild& entry : waiting_named_) {
+        if (entry.node != nullptr) entry.node->Release();
+    }
+    waiting_named_.clear();
+    waiting_values_.clear();
+    open_.clear();
+}
+
+void DataTreeParser::FlushBlock() {
+    OpenBlockEntry& block = open_.back();
+    block.node->AdoptValues(waiting_values_.data() + block.values,
+                            waiting_values_.data() + waiting_values_.size());
+    waiting_values_.resize(block.values);
+    block.node->AdoptNamedChildren(waiting_named_.data() + block.named,
+                                   waiting_named_.data() + waiting_named_.size());
+    waiting_named_.resize(block.named);
 }
 
 int DataTreeParser::ReadChar() {
@@ -94,9 +120,9 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
     end_of_text_ = false;
     text_start_ = read_ = text_end_ = nullptr;
     depth_ = 0;
-    open_nodes_ = 0;
     limit_ = -1;
     current_ = node;
+    DiscardWaiting();
     if (arena_ != nullptr) arena_->Release();
     arena_ = nullptr;
     if (text != nullptr && node != nullptr) {
@@ -107,7 +133,17 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
             arena_ = DocumentArena::Create(length);
         }
     }
+    bool out_of_memory = false;
     if (arena_ != nullptr) {
+        try {
+            // One entry per open block: opening a block never allocates here.
+            open_.reserve(kMaxOpenBlocks + 1);
+            open_.push_back({node, 0, 0});
+        } catch (const std::bad_alloc&) {
+            out_of_memory = true;
+        }
+    }
+    if (arena_ != nullptr && !out_of_memory) {
         text_start_ = text;
         read_ = text + offset;
         text_end_ = read_ + length;
@@ -117,6 +153,8 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
     }
     bool last = true;
     while (true) {
+        // Runs of blanks between items are skipped whole.
+        while (last && read_ < text_end_ && IsBlank(*read_)) ++read_;
         int c = ReadChar();
         if (end_of_text_ || !last) break;
         SkipComment(c);
@@ -125,19 +163,20 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
             last = HandleItem(c);
         } catch (const std::bad_alloc&) {
             last = false;  // out of memory: keep what was built
+            out_of_memory = true;
         }
     }
-    SealOpenNodes();
-    if (node != nullptr) node->Seal();
-    return last && depth_ == 0;
-}
-
-void DataTreeParser::SealOpenNodes() {
-    for (DataNode* open = current_; open_nodes_ > 0; --open_nodes_) {
-        DataNode* parent = open->parent();
-        open->Seal();
-        open = parent;
+    // Blocks left open keep what they hold, innermost first.
+    try {
+        while (!out_of_memory && !open_.empty()) {
+            FlushBlock();
+            open_.pop_back();
+        }
+    } catch (const std::bad_alloc&) {
+        last = false;
     }
+    DiscardWaiting();
+    return last && depth_ == 0;
 }
 
 bool DataTreeParser::HandleItem(int c) {
@@ -219,7 +258,11 @@ bool DataTreeParser::ParseInclude() {
     if (IncludeWouldRecurse(include_)) return false;
     DataNodeRef included;
     const bool loaded = LoadChained(included, include_, -1, chain_);
-    if (loaded) DataNode::Merge(current_, included.node());
+    if (loaded) {
+        // What the block holds so far wins over the included values.
+        FlushBlock();
+        DataNode::Merge(current_, included.node());
+    }
     return loaded;
 }
 
@@ -233,9 +276,9 @@ bool DataTreeParser::OpenBlock() {
         if (pending_name_) {
             pending_name_ = false;
             // A repeated name is parsed as usual and dropped when the
-            // enclosing block is sealed.
+            // enclosing block closes.
             try {
-                current_->AppendNamedChild(name_, node);
+                waiting_named_.push_back({name_, node});
             } catch (const std::bad_alloc&) {
                 node->Release();
                 throw;
@@ -243,8 +286,8 @@ bool DataTreeParser::OpenBlock() {
         } else if (!current_->AppendChild(node)) {
             return false;
         }
+        open_.push_back({node, waiting_values_.size(), waiting_named_.size()});
         current_ = node;
-        ++open_nodes_;
     }
     ++depth_;
     return true;
@@ -259,8 +302,8 @@ bool DataTreeParser::CloseBlock() {
         // block ("{}", or a stray brace on the root) has none, not a wrapped one.
         const uint32_t span = static_cast<uint32_t>(read_ - text_start_) - current_->block_offset();
         current_->set_block(current_->block_offset(), span > 2 ? span - 2 : 0);
-        current_->Seal();
-        if (open_nodes_ > 0) --open_nodes_;
+        FlushBlock();
+        open_.pop_back();
         current_ = current_->parent();
     }
     return current_ != nullptr && was_open;
@@ -282,8 +325,9 @@ bool DataTreeParser::ParseProperty() {
         fits = ReadToken(text, true);
     }
     if (!fits) return false;
-    // A repeated name is dropped when the block is sealed.
-    DataNode::NamedValue& entry = current_->AppendValue(name_);
+    // A repeated name is dropped when the block closes.
+    DataNode::NamedValue& entry = waiting_values_.emplace_back();
+    entry.name = name_;
     ParseValue(text, &entry.value, hint, current_->memory_resource());
     pending_name_ = false;
     return true;

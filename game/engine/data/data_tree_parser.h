@@ -15,20 +15,23 @@
 // kMaxOpenBlocks, and at an include that would recurse (a document already
 // being loaded above it, or more than kMaxIncludeDepth levels).
 //
-// Names and values are read as views of the text and copied once, into the
-// document's arena (see DocumentArena); the nodes a parse makes go into the
-// arena of the node it parses into, or a new one.
+// Names and values are read as views of the text. The values and named
+// blocks of each open block wait in the parse state, names still viewing the
+// text, and go into their node at once when the block closes: sorted, with
+// repeats dropped, in a list of exactly their number. The nodes a parse makes
+// go into the arena of the node it parses into, or a new one (DocumentArena).
 #pragma once
 
 #include <cstdint>
 #include <memory_resource>
 #include <string_view>
+#include <vector>
 
 #include "game/engine/data/data_constants.h"
+#include "game/engine/data/data_node.h"
 
 namespace game {
 
-class DataNode;
 class DataNodeRef;
 class DocumentArena;
 class Variant;
@@ -50,7 +53,7 @@ public:
         int32_t depth;
     };
 
-    explicit DataTreeParser(const IncludeChain* chain = nullptr) : chain_(chain) {}
+    explicit DataTreeParser(const IncludeChain* chain = nullptr);
     ~DataTreeParser();
     DataTreeParser(const DataTreeParser&) = delete;
     DataTreeParser& operator=(const DataTreeParser&) = delete;
@@ -88,8 +91,10 @@ private:
     bool ReadToken(std::string_view& token, bool stop_at_blanks);
     bool ReadQuoted(std::string_view& token);
     bool IncludeWouldRecurse(const char* name) const;
-    // Sorts the nodes this parse left open, innermost first.
-    void SealOpenNodes();
+    // Hands the waiting entries of the innermost open block to its node.
+    void FlushBlock();
+    // Releases what still waits (after memory ran out).
+    void DiscardWaiting();
 
     bool pending_name_ = false;
     bool end_of_text_ = false;
@@ -99,8 +104,16 @@ private:
     int32_t depth_ = 0;
     int32_t limit_ = -1;
     DataNode* current_ = nullptr;
-    // Nodes made by this parse whose blocks are still open (current_ and up).
-    int32_t open_nodes_ = 0;
+    // The blocks open in this parse whose node was made, outermost first,
+    // each with where its entries start in the waiting lists.
+    struct OpenBlockEntry {
+        DataNode* node;
+        std::size_t values;
+        std::size_t named;
+    };
+    std::pmr::vector<OpenBlockEntry> open_;
+    std::pmr::vector<DataNode::NamedValue> waiting_values_;
+    std::pmr::vector<DataNode::NamedChild> waiting_named_;
     // Where the nodes of this parse go; one reference while it runs.
     DocumentArena* arena_ = nullptr;
     const IncludeChain* chain_;
