@@ -34,8 +34,7 @@ protected:
     static game::DataNodeRef Parse(std::string_view text, int32_t depth_limit = -1) {
         game::DataTreeParser parser;
         game::DataNodeRef root;
-        root.AdoptNode(
-            parser.Parse(text.data(), static_cast<uint32_t>(text.size()), depth_limit));
+        root.AdoptNode(parser.Parse(text.data(), static_cast<uint32_t>(text.size()), depth_limit));
         return root;
     }
 

@@ -110,7 +110,9 @@ public:
     // The arena the node lives in, null for a node made with new.
     DocumentArena* arena() const;
     // Where the node's lists, names and strings live.
-    std::pmr::memory_resource* memory_resource() const { return values_.get_allocator().resource(); }
+    std::pmr::memory_resource* memory_resource() const {
+        return values_.get_allocator().resource();
+    }
 
 private:
     friend class DataTreeParser;

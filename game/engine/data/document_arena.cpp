@@ -12,8 +12,8 @@ DocumentArena::DocumentArena(uint32_t first_block)
 
 DocumentArena* DocumentArena::Create(uint32_t text_size) {
     const uint64_t wanted = uint64_t{text_size} * kArenaBytesPerTextByte;
-    const uint32_t first_block = static_cast<uint32_t>(
-        std::clamp<uint64_t>(wanted, kArenaMinimumBytes, kMaxBlockSize / 2));
+    const uint32_t first_block =
+        static_cast<uint32_t>(std::clamp<uint64_t>(wanted, kArenaMinimumBytes, kMaxBlockSize / 2));
     return new DocumentArena(first_block);
 }
 

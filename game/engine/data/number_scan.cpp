@@ -92,8 +92,8 @@ float ScanFloat(std::string_view text) {
         }
     }
     float value = 0.0f;
-    const auto [stop, error] =
-        std::from_chars(text.data() + mantissa, text.data() + end, value, std::chars_format::general);
+    const auto [stop, error] = std::from_chars(text.data() + mantissa, text.data() + end, value,
+                                               std::chars_format::general);
     if (error == std::errc::result_out_of_range) {
         value = significant && order + exponent > 0 ? FLT_MAX : 0.0f;
     }

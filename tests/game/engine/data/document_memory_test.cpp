@@ -109,7 +109,8 @@ TEST_F(DocumentMemoryTest, TheFirstOfARepeatedNameWinsInLongBlocks) {
     std::string expected = "{";
     for (int i = 99; i >= 0; --i) text += " *v" + std::to_string(i) + " " + std::to_string(i);
     for (int i = 0; i < 100; ++i) text += " *v" + std::to_string(i) + " \"late\"";
-    for (int i = 0; i < 50; ++i) text += " *b" + std::to_string(i) + " { *first " + std::to_string(i) + " }";
+    for (int i = 0; i < 50; ++i)
+        text += " *b" + std::to_string(i) + " { *first " + std::to_string(i) + " }";
     for (int i = 0; i < 50; ++i) text += " *b" + std::to_string(i) + " { *second 1 }";
     text += " }";
     DataNodeRef root = Parse(text);

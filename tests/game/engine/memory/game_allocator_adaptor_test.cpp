@@ -66,7 +66,8 @@ TEST_F(GameAllocatorAdaptorTest, TheResourceAlignsBeyondTheHeapsWord) {
     EXPECT_FALSE(resource->is_equal(*GameMemoryResource<kMemoryTagDefault>::Get()));
     const Allocator& allocator = *Allocator::Get();
     std::vector<uint32_t> used_before;
-    for (uint32_t i = 0; i < kAllocatorPoolCount; ++i) used_before.push_back(allocator.pool(i)->used());
+    for (uint32_t i = 0; i < kAllocatorPoolCount; ++i)
+        used_before.push_back(allocator.pool(i)->used());
     for (size_t alignment : {size_t{8}, size_t{16}, size_t{64}, size_t{4096}}) {
         for (size_t bytes : {size_t{0}, size_t{1}, size_t{24}, size_t{5000}}) {
             void* block = resource->allocate(bytes, alignment);
