@@ -26,17 +26,22 @@ NodeHeader* HeaderOf(const void* object) {
         const_cast<char*>(static_cast<const char*>(object) - kHeaderBytes));
 }
 
-// Byte-wise order and equality of names; most names of one block already
-// differ in their first byte, which is checked before the library compare.
+// Byte-wise order and equality of names. Names are short and often share a
+// prefix ("object1", "object2"): a plain loop beats a library call here.
 bool NameBefore(std::string_view a, std::string_view b) {
-    if (!a.empty() && !b.empty() && a[0] != b[0]) {
-        return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
     }
-    return a < b;
+    return a.size() < b.size();
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || a[0] == b[0]) && a == b;
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 template <class Entry>
@@ -56,8 +61,10 @@ void SortByName(Entry* first, Entry* last) {
             for (; j > 0 && NameLess(moving, first[j - 1]); --j) first[j] = std::move(first[j - 1]);
             first[j] = std::move(moving);
         }
-    } else if (!std::is_sorted(first, last, NameLess<Entry>)) {
-        std::stable_sort(first, last, NameLess<Entry>);
+    } else {
+        // A lambda, not a function pointer, so that the compare is inlined.
+        auto less = [](const Entry& a, const Entry& b) { return NameLess(a, b); };
+        if (!std::is_sorted(first, last, less)) std::stable_sort(first, last, less);
     }
 }
 

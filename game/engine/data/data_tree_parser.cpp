@@ -1,5 +1,6 @@
 #include "game/engine/data/data_tree_parser.h"
 
+#include <array>
 #include <cstring>
 #include <new>
 #include <string>
@@ -16,9 +17,28 @@ namespace game {
 
 namespace {
 
-bool IsBlank(int c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsLineEnd(int c) { return c == 0 || c == '\n' || c == '\r'; }
-bool EndsToken(int c) { return IsBlank(c) || c == '{' || c == '}'; }
+// What each byte is to the format, looked up once per character.
+enum CharClass : uint8_t {
+    kBlank = 1,    // NUL, space, tab, LF, CR
+    kLineEnd = 2,  // NUL, LF, CR
+    kBrace = 4,
+    kSlash = 8,  // may start a comment
+    kQuote = 16,
+};
+
+constexpr std::array<uint8_t, 256> kCharClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (unsigned char c : {'\0', '\n', '\r'}) classes[c] = kBlank | kLineEnd;
+    for (unsigned char c : {' ', '\t'}) classes[c] = kBlank;
+    for (unsigned char c : {'{', '}'}) classes[c] = kBrace;
+    classes['/'] = kSlash;
+    classes['"'] = kQuote;
+    return classes;
+}();
+
+uint8_t ClassOf(int c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+bool IsBlank(int c) { return (ClassOf(c) & kBlank) != 0; }
+bool IsLineEnd(int c) { return (ClassOf(c) & kLineEnd) != 0; }
 
 bool LoadChained(DataNodeRef& handle, const char* name, int32_t depth_limit,
                  const DataTreeParser::IncludeChain* chain) {
@@ -196,18 +216,20 @@ bool DataTreeParser::HandleItem(int c) {
     }
 }
 
-bool DataTreeParser::ReadToken(std::string_view& token, bool stop_at_blanks) {
+template <bool kStopAtBlanks>
+bool DataTreeParser::ReadToken(std::string_view& token) {
     // A token is one run of the text up to its terminator or a "//" (a lone
     // '/' is an ordinary character). The terminator, and a comment, are read
     // again as the next item; the end of the text ends the token as a NUL
     // read there would.
+    constexpr uint8_t kEnds = kStopAtBlanks ? kBlank | kBrace : kLineEnd;
     const char* start = read_;
     const char* p = read_;
-    while (p < text_end_) {
-        const char c = *p;
-        if (stop_at_blanks ? EndsToken(c) : IsLineEnd(c)) break;
-        if (c == '/' && p + 1 < text_end_ && p[1] == '/') break;
-        ++p;
+    for (; p < text_end_; ++p) {
+        const uint8_t kind = ClassOf(*p);
+        if ((kind & (kEnds | kSlash)) == 0) continue;
+        if (kind & kEnds) break;
+        if (p + 1 < text_end_ && p[1] == '/') break;
     }
     read_ = p;
     if (p == text_end_) end_of_text_ = true;
@@ -219,7 +241,7 @@ bool DataTreeParser::ReadQuoted(std::string_view& token) {
     // Up to the closing quote or a line end, which is consumed.
     const char* start = read_;
     const char* p = read_;
-    while (p < text_end_ && *p != '"' && !IsLineEnd(*p)) ++p;
+    while (p < text_end_ && (ClassOf(*p) & (kQuote | kLineEnd)) == 0) ++p;
     if (p < text_end_) {
         read_ = p + 1;
     } else {
@@ -232,7 +254,7 @@ bool DataTreeParser::ReadQuoted(std::string_view& token) {
 
 bool DataTreeParser::ParseName() {
     if (Beyond()) return true;  // the name's characters are then ignored as items
-    if (!ReadToken(name_, true)) return false;
+    if (!ReadToken<true>(name_)) return false;
     pending_name_ = true;
     return true;
 }
@@ -251,7 +273,7 @@ bool DataTreeParser::IncludeWouldRecurse(const char* name) const {
 bool DataTreeParser::ParseInclude() {
     if (limit_ >= 0) return false;
     std::string_view name;
-    if (!ReadToken(name, false)) return false;
+    if (!ReadToken<false>(name)) return false;
     // The file system takes a terminated name.
     std::memcpy(include_, name.data(), name.size());
     include_[name.size()] = '\0';
@@ -322,7 +344,7 @@ bool DataTreeParser::ParseProperty() {
         fits = ReadQuoted(text);
     } else {
         PushBack();
-        fits = ReadToken(text, true);
+        fits = ReadToken<true>(text);
     }
     if (!fits) return false;
     // A repeated name is dropped when the block closes.

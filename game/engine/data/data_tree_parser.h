@@ -88,7 +88,9 @@ private:
 
     bool HandleItem(int c);
     // False when the token is longer than its buffer would hold.
-    bool ReadToken(std::string_view& token, bool stop_at_blanks);
+    // Names and values stop at blanks and braces, include names at line ends.
+    template <bool kStopAtBlanks>
+    bool ReadToken(std::string_view& token);
     bool ReadQuoted(std::string_view& token);
     bool IncludeWouldRecurse(const char* name) const;
     // Hands the waiting entries of the innermost open block to its node.
