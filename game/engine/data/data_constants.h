@@ -10,12 +10,9 @@ namespace game {
 inline constexpr float kRoundingSingle = 0.5f;
 inline constexpr double kRoundingDouble = 0.5;
 
-// sscanf formats of the three number tags a document value can take.
-inline constexpr const char* kScanUnsigned = "%u";  // tag 3
-inline constexpr const char* kScanSigned = "%d";    // tag 6 (also how the UI prints integers)
-inline constexpr const char* kScanFloat = "%f";     // tag 7
-
-// Parse state buffers: a longer name, value or include name stops the parse.
+// A name, value or include name holds fewer characters than this (an include
+// name is copied, terminated, into a buffer of this size); a longer one stops
+// the parse.
 inline constexpr uint32_t kTokenBufferSize = 2048;
 inline constexpr uint32_t kDocumentNameSize = 256;
 // Blocks open at once, and documents being included inside one another.
@@ -23,5 +20,18 @@ inline constexpr uint32_t kDocumentNameSize = 256;
 // release of the tree can run out of stack).
 inline constexpr int32_t kMaxOpenBlocks = 256;
 inline constexpr int32_t kMaxIncludeDepth = 16;
+
+// A document's arena starts with a block of this many bytes per byte of text
+// (never less than the minimum) and grows by blocks half again as large as
+// the last. A parsed tree takes a few times its text, so a larger first
+// block would save a block or two at the price of unused memory.
+inline constexpr uint32_t kArenaBytesPerTextByte = 2;
+inline constexpr uint32_t kArenaMinimumBytes = 1024;
+// Room a list of names takes when its first entry is inserted or merged
+// (a parse gives each list exactly its entries).
+inline constexpr uint32_t kFirstListCapacity = 4;
+// Nodes with at most this many entries are sorted in place when their block
+// closes; longer ones by merging.
+inline constexpr uint32_t kSmallSortEntries = 32;
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "game/engine/data/data_tree_parser.h"
 
-#include <cstdio>
+#include <array>
+#include <cstring>
+#include <new>
 #include <string>
 
 #include "game/engine/data/data_node.h"
 #include "game/engine/data/data_node_ref.h"
 #include "game/engine/data/data_tree.h"
+#include "game/engine/data/document_arena.h"
+#include "game/engine/data/number_scan.h"
 #include "game/engine/data/variant.h"
 #include "game/engine/files/resource_name.h"
 
@@ -13,9 +17,28 @@ namespace game {
 
 namespace {
 
-bool IsBlank(int c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool IsLineEnd(int c) { return c == 0 || c == '\n' || c == '\r'; }
-bool EndsToken(int c) { return IsBlank(c) || c == '{' || c == '}'; }
+// What each byte is to the format, looked up once per character.
+enum CharClass : uint8_t {
+    kBlank = 1,    // NUL, space, tab, LF, CR
+    kLineEnd = 2,  // NUL, LF, CR
+    kBrace = 4,
+    kSlash = 8,  // may start a comment
+    kQuote = 16,
+};
+
+constexpr std::array<uint8_t, 256> kCharClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (unsigned char c : {'\0', '\n', '\r'}) classes[c] = kBlank | kLineEnd;
+    for (unsigned char c : {' ', '\t'}) classes[c] = kBlank;
+    for (unsigned char c : {'{', '}'}) classes[c] = kBrace;
+    classes['/'] = kSlash;
+    classes['"'] = kQuote;
+    return classes;
+}();
+
+uint8_t ClassOf(int c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+bool IsBlank(int c) { return (ClassOf(c) & kBlank) != 0; }
+bool IsLineEnd(int c) { return (ClassOf(c) & kLineEnd) != 0; }
 
 bool LoadChained(DataNodeRef& handle, const char* name, int32_t depth_limit,
                  const DataTreeParser::IncludeChain* chain) {
@@ -41,8 +64,34 @@ bool LoadDataTree(DataNodeRef& handle, const char* name, int32_t depth_limit) {
     return LoadChained(handle, name, depth_limit, nullptr);
 }
 
+DataTreeParser::DataTreeParser(const IncludeChain* chain)
+    : open_(ContainerMemory()),
+      waiting_values_(ContainerMemory()),
+      waiting_named_(ContainerMemory()),
+      chain_(chain) {}
+
 DataTreeParser::~DataTreeParser() {
-    if (orphans_ != nullptr) orphans_->Release();
+    DiscardWaiting();
+    if (arena_ != nullptr) arena_->Release();
+}
+
+void DataTreeParser::DiscardWaiting() {
+    for (DataNode::NamedChild& entry : waiting_named_) {
+        if (entry.node != nullptr) entry.node->Release();
+    }
+    waiting_named_.clear();
+    waiting_values_.clear();
+    open_.clear();
+}
+
+void DataTreeParser::FlushBlock() {
+    OpenBlockEntry& block = open_.back();
+    block.node->AdoptValues(waiting_values_.data() + block.values,
+                            waiting_values_.data() + waiting_values_.size());
+    waiting_values_.resize(block.values);
+    block.node->AdoptNamedChildren(waiting_named_.data() + block.named,
+                                   waiting_named_.data() + waiting_named_.size());
+    waiting_named_.resize(block.named);
 }
 
 int DataTreeParser::ReadChar() {
@@ -76,7 +125,10 @@ DataNode* DataTreeParser::Parse(const char* text, uint32_t size, int32_t depth_l
     depth_ = 0;
     current_ = nullptr;
     limit_ = -1;
-    DataNode* root = new DataNode(nullptr);
+    DocumentArena* arena = DocumentArena::Create(size);
+    if (arena == nullptr) return nullptr;
+    DataNode* root = DataNode::Create(arena, nullptr);
+    arena->Release();  // the root holds it now
     if (root == nullptr) return nullptr;
     ParseBlock(text, 0, size, depth_limit, root);
     return root;
@@ -90,7 +142,28 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
     depth_ = 0;
     limit_ = -1;
     current_ = node;
+    DiscardWaiting();
+    if (arena_ != nullptr) arena_->Release();
+    arena_ = nullptr;
     if (text != nullptr && node != nullptr) {
+        arena_ = node->arena();
+        if (arena_ != nullptr) {
+            arena_->AddRef();
+        } else {
+            arena_ = DocumentArena::Create(length);
+        }
+    }
+    bool out_of_memory = false;
+    if (arena_ != nullptr) {
+        try {
+            // One entry per open block: opening a block never allocates here.
+            open_.reserve(kMaxOpenBlocks + 1);
+            open_.push_back({node, 0, 0});
+        } catch (const std::bad_alloc&) {
+            out_of_memory = true;
+        }
+    }
+    if (arena_ != nullptr && !out_of_memory) {
         text_start_ = text;
         read_ = text + offset;
         text_end_ = read_ + length;
@@ -100,68 +173,88 @@ bool DataTreeParser::ParseBlock(const char* text, uint32_t offset, uint32_t leng
     }
     bool last = true;
     while (true) {
+        // Runs of blanks between items are skipped whole.
+        while (last && read_ < text_end_ && IsBlank(*read_)) ++read_;
         int c = ReadChar();
         if (end_of_text_ || !last) break;
         SkipComment(c);
         if (IsBlank(c)) continue;
-        switch (c) {
-            case '*':
-                last = ParseName();
-                break;
-            case '@':
-                last = ParseInclude();
-                break;
-            case '{':
-                last = OpenBlock();
-                break;
-            case '}':
-                last = CloseBlock();
-                break;
-            default:
-                if (Beyond()) break;  // examined again as a new item
-                PushBack();
-                last = ParseProperty();
-                break;
+        try {
+            last = HandleItem(c);
+        } catch (const std::bad_alloc&) {
+            last = false;  // out of memory: keep what was built
+            out_of_memory = true;
         }
     }
+    // Blocks left open keep what they hold, innermost first.
+    try {
+        while (!out_of_memory && !open_.empty()) {
+            FlushBlock();
+            open_.pop_back();
+        }
+    } catch (const std::bad_alloc&) {
+        last = false;
+    }
+    DiscardWaiting();
     return last && depth_ == 0;
 }
 
-bool DataTreeParser::ReadToken(char* buffer, bool stop_at_blanks) {
-    uint32_t length = 0;
-    bool fits = true;
-    int c = ReadChar();
-    while (true) {
-        if (stop_at_blanks ? EndsToken(c) : IsLineEnd(c)) break;
-        if (SkipComment(c)) break;
-        if (length == kTokenBufferSize - 1) {
-            fits = false;  // the parse stops here
-            break;
-        }
-        buffer[length++] = static_cast<char>(c);
-        c = ReadChar();
+bool DataTreeParser::HandleItem(int c) {
+    switch (c) {
+        case '*':
+            return ParseName();
+        case '@':
+            return ParseInclude();
+        case '{':
+            return OpenBlock();
+        case '}':
+            return CloseBlock();
+        default:
+            if (Beyond()) return true;  // examined again as a new item
+            PushBack();
+            return ParseProperty();
     }
-    buffer[length] = '\0';
-    PushBack();
-    return fits;
 }
 
-bool DataTreeParser::ReadQuoted(char* buffer) {
-    uint32_t length = 0;
-    for (int c = ReadChar(); c != '"' && !IsLineEnd(c); c = ReadChar()) {
-        if (length == kTokenBufferSize - 1) {
-            buffer[length] = '\0';
-            return false;
-        }
-        buffer[length++] = static_cast<char>(c);
+template <bool kStopAtBlanks>
+bool DataTreeParser::ReadToken(std::string_view& token) {
+    // A token is one run of the text up to its terminator or a "//" (a lone
+    // '/' is an ordinary character). The terminator, and a comment, are read
+    // again as the next item; the end of the text ends the token as a NUL
+    // read there would.
+    constexpr uint8_t kEnds = kStopAtBlanks ? kBlank | kBrace : kLineEnd;
+    const char* start = read_;
+    const char* p = read_;
+    for (; p < text_end_; ++p) {
+        const uint8_t kind = ClassOf(*p);
+        if ((kind & (kEnds | kSlash)) == 0) continue;
+        if (kind & kEnds) break;
+        if (p + 1 < text_end_ && p[1] == '/') break;
     }
-    buffer[length] = '\0';
-    return true;
+    read_ = p;
+    if (p == text_end_) end_of_text_ = true;
+    token = std::string_view(start, static_cast<std::size_t>(p - start));
+    return token.size() < kTokenBufferSize;  // longer ones stop the parse
+}
+
+bool DataTreeParser::ReadQuoted(std::string_view& token) {
+    // Up to the closing quote or a line end, which is consumed.
+    const char* start = read_;
+    const char* p = read_;
+    while (p < text_end_ && (ClassOf(*p) & (kQuote | kLineEnd)) == 0) ++p;
+    if (p < text_end_) {
+        read_ = p + 1;
+    } else {
+        read_ = p;
+        end_of_text_ = true;
+    }
+    token = std::string_view(start, static_cast<std::size_t>(p - start));
+    return token.size() < kTokenBufferSize;
 }
 
 bool DataTreeParser::ParseName() {
     if (Beyond()) return true;  // the name's characters are then ignored as items
-    if (!ReadToken(name_, true)) return false;
+    if (!ReadToken<true>(name_)) return false;
     pending_name_ = true;
     return true;
 }
@@ -179,35 +272,43 @@ bool DataTreeParser::IncludeWouldRecurse(const char* name) const {
 
 bool DataTreeParser::ParseInclude() {
     if (limit_ >= 0) return false;
-    if (!ReadToken(include_, false)) return false;
+    std::string_view name;
+    if (!ReadToken<false>(name)) return false;
+    // The file system takes a terminated name.
+    std::memcpy(include_, name.data(), name.size());
+    include_[name.size()] = '\0';
     if (IncludeWouldRecurse(include_)) return false;
     DataNodeRef included;
     const bool loaded = LoadChained(included, include_, -1, chain_);
-    if (loaded) DataNode::Merge(current_, included.node());
+    if (loaded) {
+        // What the block holds so far wins over the included values.
+        FlushBlock();
+        DataNode::Merge(current_, included.node());
+    }
     return loaded;
 }
 
 bool DataTreeParser::OpenBlock() {
     if (depth_ >= kMaxOpenBlocks) return false;
     if (!Beyond()) {
-        DataNode* node = new DataNode(current_);
+        DataNode* node = DataNode::Create(arena_, current_);
         if (node == nullptr) return false;
         node->set_block(static_cast<uint32_t>(read_ - text_start_), 0);
         node->set_complete(false);
         if (pending_name_) {
             pending_name_ = false;
-            if (!current_->InsertChild(name_, node)) {
-                // A repeated name: parsed as usual, then lost with the parse.
-                if (orphans_ == nullptr) orphans_ = new DataNode(nullptr);
-                if (orphans_ == nullptr) {
-                    node->Release();
-                    return false;
-                }
-                orphans_->AppendChild(node);
+            // A repeated name is parsed as usual and dropped when the
+            // enclosing block closes.
+            try {
+                waiting_named_.push_back({name_, node});
+            } catch (const std::bad_alloc&) {
+                node->Release();
+                throw;
             }
-        } else {
-            current_->AppendChild(node);
+        } else if (!current_->AppendChild(node)) {
+            return false;
         }
+        open_.push_back({node, waiting_values_.size(), waiting_named_.size()});
         current_ = node;
     }
     ++depth_;
@@ -223,6 +324,8 @@ bool DataTreeParser::CloseBlock() {
         // block ("{}", or a stray brace on the root) has none, not a wrapped one.
         const uint32_t span = static_cast<uint32_t>(read_ - text_start_) - current_->block_offset();
         current_->set_block(current_->block_offset(), span > 2 ? span - 2 : 0);
+        FlushBlock();
+        open_.pop_back();
         current_ = current_->parent();
     }
     return current_ != nullptr && was_open;
@@ -235,65 +338,59 @@ bool DataTreeParser::ParseProperty() {
     PushBack();
     uint32_t hint = 0;
     bool fits;
+    std::string_view text;
     if (ReadChar() == '"') {
         hint = Variant::kString;
-        fits = ReadQuoted(value_);
+        fits = ReadQuoted(text);
     } else {
         PushBack();
-        fits = ReadToken(value_, true);
+        fits = ReadToken<true>(text);
     }
     if (!fits) return false;
-    Variant value;
-    ParseValue(value_, &value, hint);
-    current_->InsertValue(name_, value);
+    // A repeated name is dropped when the block closes.
+    DataNode::NamedValue& entry = waiting_values_.emplace_back();
+    entry.name = name_;
+    ParseValue(text, &entry.value, hint, current_->memory_resource());
     pending_name_ = false;
     return true;
 }
 
-void DataTreeParser::ParseValue(const char* text, Variant* value, uint32_t hint) {
+namespace {
+
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+}  // namespace
+
+void DataTreeParser::ParseValue(std::string_view text, Variant* value, uint32_t hint,
+                                std::pmr::memory_resource* resource) {
     value->Clear();
     if (hint == Variant::kString || !IsNumberText(text)) {
-        value->SetString(text);
+        value->SetString(text, resource);
     } else if (IsFloatText(text)) {
-        float number = 0.0f;
-        std::sscanf(text, kScanFloat, &number);
-        value->SetFloat(number);
+        value->SetFloat(ScanFloat(text));
     } else if (IsUnsignedText(text)) {
-        unsigned int number = 0;
-        std::sscanf(text, kScanUnsigned, &number);
-        value->SetUInt32(number);
+        value->SetUInt32(ScanUnsigned(text));
     } else {
-        int number = 0;
-        std::sscanf(text, kScanSigned, &number);
-        value->SetInt32(number);
+        value->SetInt32(ScanSigned(text));
     }
 }
 
-bool DataTreeParser::IsNumberText(const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != '.' && *c != 'e' &&
-            *c != 'E') {
-            return false;
-        }
+bool DataTreeParser::IsNumberText(std::string_view text) {
+    for (char c : text) {
+        if (!IsNumberCharacter(c)) return false;
     }
     return true;
 }
 
-bool DataTreeParser::IsFloatText(const char* text) {
-    bool point = false;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+' && *c != '-' && *c != '.' && *c != 'e' &&
-            *c != 'E') {
-            return false;
-        }
-        point = point || *c == '.';
-    }
-    return point;
+bool DataTreeParser::IsFloatText(std::string_view text) {
+    return IsNumberText(text) && text.find('.') != std::string_view::npos;
 }
 
-bool DataTreeParser::IsUnsignedText(const char* text) {
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (!(*c >= '0' && *c <= '9') && *c != '+') return false;
+bool DataTreeParser::IsUnsignedText(std::string_view text) {
+    for (char c : text) {
+        if (!(c >= '0' && c <= '9') && c != '+') return false;
     }
     return true;
 }

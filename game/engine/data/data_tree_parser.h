@@ -14,16 +14,26 @@
 // stops at a token longer than its buffer, at blocks nested deeper than
 // kMaxOpenBlocks, and at an include that would recurse (a document already
 // being loaded above it, or more than kMaxIncludeDepth levels).
+//
+// Names and values are read as views of the text. The values and named
+// blocks of each open block wait in the parse state, names still viewing the
+// text, and go into their node at once when the block closes: sorted, with
+// repeats dropped, in a list of exactly their number. The nodes a parse makes
+// go into the arena of the node it parses into, or a new one (DocumentArena).
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
+#include <string_view>
+#include <vector>
 
 #include "game/engine/data/data_constants.h"
+#include "game/engine/data/data_node.h"
 
 namespace game {
 
-class DataNode;
 class DataNodeRef;
+class DocumentArena;
 class Variant;
 
 // Fills handle with the root of the named document. False when the document
@@ -43,7 +53,7 @@ public:
         int32_t depth;
     };
 
-    explicit DataTreeParser(const IncludeChain* chain = nullptr) : chain_(chain) {}
+    explicit DataTreeParser(const IncludeChain* chain = nullptr);
     ~DataTreeParser();
     DataTreeParser(const DataTreeParser&) = delete;
     DataTreeParser& operator=(const DataTreeParser&) = delete;
@@ -56,11 +66,13 @@ public:
     bool ParseBlock(const char* text, uint32_t offset, uint32_t length, int32_t depth_limit,
                     DataNode* node);
 
-    // Types and converts text (hint Variant::kString forces text).
-    static void ParseValue(const char* text, Variant* value, uint32_t hint);
-    static bool IsNumberText(const char* text);
-    static bool IsFloatText(const char* text);
-    static bool IsUnsignedText(const char* text);
+    // Types and converts text (hint Variant::kString forces text); a string
+    // goes into resource.
+    static void ParseValue(std::string_view text, Variant* value, uint32_t hint,
+                           std::pmr::memory_resource* resource);
+    static bool IsNumberText(std::string_view text);
+    static bool IsFloatText(std::string_view text);
+    static bool IsUnsignedText(std::string_view text);
 
 private:
     int ReadChar();
@@ -74,10 +86,17 @@ private:
     bool CloseBlock();
     bool ParseProperty();
 
-    // False when the token does not fit its buffer.
-    bool ReadToken(char* buffer, bool stop_at_blanks);
-    bool ReadQuoted(char* buffer);
+    bool HandleItem(int c);
+    // False when the token is longer than its buffer would hold.
+    // Names and values stop at blanks and braces, include names at line ends.
+    template <bool kStopAtBlanks>
+    bool ReadToken(std::string_view& token);
+    bool ReadQuoted(std::string_view& token);
     bool IncludeWouldRecurse(const char* name) const;
+    // Hands the waiting entries of the innermost open block to its node.
+    void FlushBlock();
+    // Releases what still waits (after memory ran out).
+    void DiscardWaiting();
 
     bool pending_name_ = false;
     bool end_of_text_ = false;
@@ -87,11 +106,21 @@ private:
     int32_t depth_ = 0;
     int32_t limit_ = -1;
     DataNode* current_ = nullptr;
-    // Nodes of repeated block names: entered nowhere, owned here until the end.
-    DataNode* orphans_ = nullptr;
+    // The blocks open in this parse whose node was made, outermost first,
+    // each with where its entries start in the waiting lists.
+    struct OpenBlockEntry {
+        DataNode* node;
+        std::size_t values;
+        std::size_t named;
+    };
+    std::pmr::vector<OpenBlockEntry> open_;
+    std::pmr::vector<DataNode::NamedValue> waiting_values_;
+    std::pmr::vector<DataNode::NamedChild> waiting_named_;
+    // Where the nodes of this parse go; one reference while it runs.
+    DocumentArena* arena_ = nullptr;
     const IncludeChain* chain_;
-    char name_[kTokenBufferSize] = {};
-    char value_[kTokenBufferSize] = {};
+    // The pending name, a view of the text.
+    std::string_view name_;
     char include_[kTokenBufferSize] = {};
 };
 

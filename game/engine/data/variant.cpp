@@ -2,11 +2,40 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "game/engine/data/data_constants.h"
-#include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
+
+namespace {
+
+// Null when memory runs out.
+VariantString* NewString(std::string_view text, std::pmr::memory_resource* resource) noexcept {
+    void* place = nullptr;
+    try {
+        place = resource->allocate(sizeof(VariantString), alignof(VariantString));
+        return new (place) VariantString(text, resource);
+    } catch (...) {  // out of memory
+        if (place != nullptr) {
+            resource->deallocate(place, sizeof(VariantString), alignof(VariantString));
+        }
+        return nullptr;
+    }
+}
+
+void DeleteString(VariantString* text) noexcept {
+    std::pmr::memory_resource* resource = text->get_allocator().resource();
+    text->~VariantString();
+    resource->deallocate(text, sizeof(VariantString), alignof(VariantString));
+}
+
+}  // namespace
+
+std::pmr::memory_resource* ContainerMemory() {
+    return GameMemoryResource<kMemoryTagContainer>::Get();
+}
 
 Variant::Variant(const Variant& other) { Copy(this, other); }
 
@@ -18,37 +47,54 @@ Variant& Variant::operator=(const Variant& other) {
     return *this;
 }
 
-void Variant::Copy(Variant* destination, const Variant& source) {
+Variant::Variant(Variant&& other) noexcept : tag_(other.tag_) {
+    std::memcpy(payload_, other.payload_, sizeof(payload_));
+    other.tag_ = kEmpty;
+}
+
+Variant& Variant::operator=(Variant&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        tag_ = other.tag_;
+        std::memcpy(payload_, other.payload_, sizeof(payload_));
+        other.tag_ = kEmpty;
+    }
+    return *this;
+}
+
+void Variant::Copy(Variant* destination, const Variant& source,
+                   std::pmr::memory_resource* resource) {
     destination->tag_ = source.tag_;
     if (source.tag_ == kString) {
-        const std::string* text = source.Get<std::string*>();
-        std::string* copy = text ? GameNewObject<std::string>(kMemoryTagDefault, *text) : nullptr;
+        const VariantString* text = source.Get<VariantString*>();
+        VariantString* copy = text ? NewString(*text, resource) : nullptr;
         std::memcpy(destination->payload_, &copy, sizeof(copy));
     } else {
         std::memcpy(destination->payload_, source.payload_, sizeof(payload_));
     }
 }
 
-void Variant::Clear() {
-    if (tag_ == kString) {
-        std::string* text = Get<std::string*>();
-        if (text != nullptr) {
-            GameDeleteObject(text);
-            text = nullptr;
-            std::memcpy(payload_, &text, sizeof(text));
-        }
+void Variant::ReleaseString() {
+    VariantString* text = Get<VariantString*>();
+    if (text != nullptr) {
+        DeleteString(text);
+        text = nullptr;
+        std::memcpy(payload_, &text, sizeof(text));
     }
-    tag_ = kEmpty;
 }
 
-const std::string* Variant::string() const {
-    return tag_ == kString ? Get<std::string*>() : nullptr;
+const VariantString* Variant::string() const {
+    return tag_ == kString ? Get<VariantString*>() : nullptr;
 }
 
-void Variant::SetString(const char* text) {
+void Variant::SetString(const char* text, std::pmr::memory_resource* resource) {
+    SetString(std::string_view(text ? text : ""), resource);
+}
+
+void Variant::SetString(std::string_view text, std::pmr::memory_resource* resource) {
     Clear();
     tag_ = kString;
-    std::string* copy = GameNewObject<std::string>(kMemoryTagDefault, text ? text : "");
+    VariantString* copy = NewString(text, resource);
     std::memcpy(payload_, &copy, sizeof(copy));
 }
 

@@ -1,8 +1,11 @@
 // Document parsing throughput against reading the same bytes: LoadDataTree
 // (read and parse) and the parse alone, beside FileSystem::LoadFile of the
-// same document. Compare the bytes_per_second columns within one run.
+// same document and beside a pass that only splits the text into the
+// format's items and builds nothing. Compare the bytes_per_second columns
+// within one run: the parse against the split is the figure that counts.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/engine/data/data_node.h"
@@ -55,6 +58,61 @@ Environment& Env() {
     return environment;
 }
 
+bool IsBlank(char c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsLineEnd(char c) { return c == 0 || c == '\n' || c == '\r'; }
+bool EndsToken(char c) { return IsBlank(c) || c == '{' || c == '}'; }
+
+// The items of the text by the format's rules (blanks, comments, names,
+// includes, braces, quoted and plain values): their count and total length.
+struct Split {
+    uint64_t items = 0;
+    uint64_t bytes = 0;
+};
+
+Split SplitDocument(const char* p, const char* end) {
+    Split split;
+    auto comment = [&](const char* at) { return at + 1 < end && at[0] == '/' && at[1] == '/'; };
+    auto skip_comment = [&] {
+        while (p < end && !IsLineEnd(*p)) ++p;
+    };
+    while (p < end) {
+        const char c = *p;
+        if (IsBlank(c)) {
+            ++p;
+            continue;
+        }
+        if (comment(p)) {
+            skip_comment();
+            continue;
+        }
+        const char* start = p;
+        if (c == '{' || c == '}') {
+            ++p;
+        } else if (c == '@') {
+            while (p < end && !IsLineEnd(*p) && !comment(p)) ++p;
+        } else if (c == '"') {
+            ++p;
+            while (p < end && *p != '"' && !IsLineEnd(*p)) ++p;
+            if (p < end) ++p;
+        } else {
+            if (c == '*') ++p;
+            while (p < end && !EndsToken(*p) && !comment(p)) ++p;
+        }
+        ++split.items;
+        split.bytes += static_cast<uint64_t>(p - start);
+    }
+    return split;
+}
+
+void BM_SplitDocumentText(benchmark::State& state) {
+    Environment& env = Env();
+    for (auto _ : state) {
+        Split split = SplitDocument(env.text.data(), env.text.data() + env.text.size());
+        benchmark::DoNotOptimize(split);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(env.text.size()));
+}
+
 void BM_ReadDocumentBytes(benchmark::State& state) {
     Environment& env = Env();
     if (!env.ready) return state.SkipWithError("no file system");
@@ -89,6 +147,7 @@ void BM_ParseDocumentText(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(env.text.size()));
 }
 
+BENCHMARK(BM_SplitDocumentText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDocumentBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDataTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseDocumentText)->Unit(benchmark::kMillisecond);

@@ -32,12 +32,12 @@ inline std::string DumpTree(const DataNode* node) {
             default:
                 text[0] = '\0';
         }
-        out += name + "=" + std::to_string(value.tag()) + ":" +
-               (value.string() ? "\"" + *value.string() + "\"" : std::string(text));
+        out += std::string(name) + "=" + std::to_string(value.tag()) + ":" +
+               (value.string() ? "\"" + std::string(*value.string()) + "\"" : std::string(text));
     }
     for (const auto& [name, child] : node->named_children()) {
         separate();
-        out += name + DumpTree(child);
+        out += std::string(name) + DumpTree(child);
     }
     for (uint32_t i = 0; i < node->child_count(); ++i) {
         separate();
