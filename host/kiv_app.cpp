@@ -5,6 +5,7 @@
 
 #include "host/host_constants.h"
 #include "platform/d3d/device.h"
+#include "platform/xapi/input/input_wiring.h"
 #include "runtime/logging/log_capture_sink.h"
 #include "runtime/ui/key_binds.h"
 
@@ -107,6 +108,7 @@ void KivApp::OnDestroy() {
     if (watcher_thread_.joinable()) watcher_thread_.join();
     // No device may reach the graphics system once the runtime is gone.
     d3d::SetGraphicsSystem(nullptr);
+    xapi::SetInputSystem(nullptr);
     if (window_) {
         window_->RemoveInputListener(this);
         window_->RemoveListener(this);

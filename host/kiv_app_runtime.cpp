@@ -8,6 +8,7 @@
 #include "host/host_constants.h"
 #include "host/kiv_app.h"
 #include "platform/d3d/device.h"
+#include "platform/xapi/input/input_wiring.h"
 #include "runtime/core/core_constants.h"
 #include "runtime/input/input_system.h"
 #include "runtime/ui/message_box.h"
@@ -63,6 +64,8 @@ bool KivApp::ConstructRuntime(const kiv::PathConfig& paths) {
     // The game's device draws through this graphics system (none: headless).
     d3d::SetGraphicsSystem(runtime_->graphics_system());
     kiv::input::InputSystem* input = runtime_->input_system();
+    // The game's controller queries read this input system (none: no pads).
+    xapi::SetInputSystem(input);
     if (window_ && input) input->AttachWindow(window_.get());
     if (image_info_.post_setup) image_info_.post_setup(runtime_->kernel_state());
     if (input) input->SetActiveCallback([this] { return IsInputActive(); });
