@@ -1,7 +1,6 @@
 // GameApp::Update: one frame of the engine services, the mode switch, the
 // pause decision and the fixed steps taken from the accumulated frame time.
 #include <algorithm>
-#include <cstring>
 
 #include "game/app/app_constants.h"
 #include "game/app/app_mode.h"
@@ -87,7 +86,7 @@ void GameApp::RunFixedStep(float h, float t) {
         input->Poll();
     }
     // Without an online session the step's records are the local ones.
-    std::memcpy(input->current, input->local, sizeof(input->current));
+    input->current = input->local;
     input->ProcessStep(h);
     input->CopyDirectionState();
 

@@ -19,9 +19,10 @@ class GameFlowController;
 class UiElement;
 class World;
 
+// Every pad record starts cleared, so the first menu-input update sees every
+// held button as newly pressed.
 class MenuListener : public InputListener {
 public:
-    MenuListener();
     bool HandleInput(const InputEvent& /*event*/) override { return false; }
 
     uint8_t flag = 0;

@@ -7,7 +7,7 @@
 #include "game/engine/data/data_node_ref.h"
 #include "game/engine/data/data_tree_parser.h"
 #include "game/engine/input/language.h"
-#include "game/online/net_game_placeholder.h"
+#include "game/online/game_region.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void ApplyPlatformSettings(StartupSettings& settings) {
     settings.platformMarkA = 1;
     settings.platformMarkB = 0;
     settings.regionClass = GetGameRegionClass();
-    settings.language = GetGameLanguage();
+    settings.language = static_cast<int32_t>(GetGameLanguage());
     settings.soundMode = 1;
 }
 

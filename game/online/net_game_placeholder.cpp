@@ -1,7 +1,5 @@
 #include "game/online/net_game_placeholder.h"
 
-#include "game/online/online_constants.h"
-
 namespace game {
 namespace {
 NetGame* g_net_game = nullptr;
@@ -50,6 +48,5 @@ void ReceivePackets() {}
 void ShutdownOnline() {}
 bool IsOnlineStepActive() { return false; }
 void SessionStep(float /*frame_seconds*/) {}
-int32_t GetGameRegionClass() { return kDefaultRegionClass; }
 
 }  // namespace game

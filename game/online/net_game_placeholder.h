@@ -18,11 +18,8 @@ public:
     static void Destroy();
 
     void Update(float seconds);
-    // The sound system's audio engine, for voice; kept, not used.
-    void SetAudioEngine(void* engine) { audioEngine = engine; }
 
     uint8_t active = 0;
-    void* audioEngine = nullptr;
 };
 
 class StatsSession : public GameAllocated {
@@ -52,8 +49,5 @@ void ShutdownOnline();
 bool IsOnlineStepActive();
 // The session's share of every fixed step.
 void SessionStep(float frame_seconds);
-
-// 0, 1 or 2 by the console's game region.
-int32_t GetGameRegionClass();
 
 }  // namespace game
