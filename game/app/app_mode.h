@@ -52,6 +52,11 @@ public:
     virtual bool AcceptsPadChange(int32_t /*pad*/) const { return false; }
     virtual void SetBusy(bool value) { busy.store(value, std::memory_order_release); }
     virtual void RequestCancel() { cancelRequested.store(true, std::memory_order_release); }
+    // Set by a kind's loader thread while it runs; a mode being destroyed
+    // cancels a running loader and waits until it clears this.
+    void SetLoaderRunning(bool running) {
+        loaderRunning.store(running, std::memory_order_release);
+    }
 
     uint8_t ready = 0;
     GameApp* owner;
@@ -62,9 +67,11 @@ public:
 
 protected:
     // For kinds that run a background build: cancels it and waits until the
-    // loader has left WaitWhileBusy for good (call from the kind's destructor,
-    // before the kind's own fields go). `loaderRunning` is set by the kind.
+    // loader has finished (call from the kind's destructor, before the kind's
+    // own fields go; the base's destructor does it last of all).
     void CancelAndWaitForLoader();
+
+private:
     std::atomic<bool> loaderRunning{false};
 };
 

@@ -33,7 +33,7 @@ struct XThreadOptions {
     uint32_t stack_size = kernel::kDefaultGuestStackSize;  // guest threads only
     int32_t priority = 0;                                  // kept, not applied to the host
     bool create_suspended = false;
-    std::string name;  // empty: "thread <id>"
+    std::string name{};  // empty: "thread <id>"
 };
 
 class XThread : public kernel::XObject {
