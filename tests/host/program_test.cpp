@@ -3,17 +3,20 @@
 // where a display is present, with the default "xenos" plugin.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -28,6 +31,15 @@ std::string ReadFile(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The game's main loops until the window closes; a run that starts the game
+// waits for this line, lets the game run a moment and then interrupts the
+// program (SIGINT quits it as closing the window does).
+constexpr const char* kGameStarted = "Loaded {dir}/game/default.xex";
+constexpr auto kGameRunsFor = std::chrono::milliseconds(500);
+constexpr auto kStartTimeout = std::chrono::seconds(120);
+// What the program logs when a quit finds the game still running.
+constexpr const char* kQuitWhileRunning = "Quit while the game runs, shutting down...";
 
 struct RunResult {
     int exit_code = -1;
@@ -77,8 +89,10 @@ protected:
     // Headless runs have no OpenGL: they go without a GPU plugin unless one is
     // given on the command line or `plugin_from_elsewhere_` lets the environment
     // or the configuration file decide. `extra_env` values may use {dir} and {root}.
+    // With `interrupt_after` (after Expand), the run is interrupted once the log holds it.
     RunResult Run(std::vector<std::string> args, bool on_display = false,
-                  const std::map<std::string, std::string>& extra_env = {}) {
+                  const std::map<std::string, std::string>& extra_env = {},
+                  const std::string& interrupt_after = {}) {
         std::map<std::string, std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry(*e);
@@ -133,11 +147,28 @@ protected:
         EXPECT_EQ(spawn, 0);
         if (spawn != 0) return result;
         int status = 0;
-        waitpid(pid, &status, 0);
+        bool ended = false;
+        if (!interrupt_after.empty()) ended = InterruptOnceLogged(pid, Expand(interrupt_after), status);
+        if (!ended) waitpid(pid, &status, 0);
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.stderr_text = ReadFile(err);
         result.log = ReadFile(dir_ / "logs" / "WobblecrestRecomp.log");
         return result;
+    }
+
+    // True when the program ended by itself first (status filled).
+    bool InterruptOnceLogged(pid_t pid, const std::string& line, int& status) {
+        const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return true;
+            if (ReadFile(dir_ / "logs" / "WobblecrestRecomp.log").find(line) != std::string::npos) {
+                std::this_thread::sleep_for(kGameRunsFor);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGINT);
+        return false;
     }
 
     // The demo package, as scripts/make-demo.sh makes it, in {root}/demo.
@@ -317,25 +348,26 @@ TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
     EXPECT_EQ(run.log.find("Entrypoint XEX not found"), std::string::npos) << run.log;
 }
 
-TEST_F(ProgramTest, DemoGameRunsItsMainThreadToTheEnd) {
+TEST_F(ProgramTest, DemoGameLoopsUntilTheProgramIsInterrupted) {
     InstallDemoGame();
-    RunResult run = Run({});
+    RunResult run = Run({}, false, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(
         run.log.find(Expand("Loaded {dir}/game/default.xex (title 4E4C07B3, entry 82497000)")),
         std::string::npos)
         << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Execution complete"), std::string::npos) << run.log;
     // Without a graphics system there is no shader storage.
     EXPECT_EQ(run.log.find("Initializing shader storage"), std::string::npos) << run.log;
 
     if (!HasDisplay()) GTEST_SKIP() << "no display for the default GPU plugin";
     fs::remove_all(dir_ / "logs");
-    run = Run({}, /*on_display=*/true);
+    run = Run({}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.log.find("Initializing shader storage for title 4E4C07B3..."), std::string::npos)
         << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
     EXPECT_TRUE(fs::is_directory(dir_ / "cache" / "shaders" / "4E4C07B3"));
 }
 
@@ -363,13 +395,13 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
          0,
          {"Setting up the game from {root}/demo/skitterby-demo.pkg", "Unpacking: 100% (",
           "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex",
-          "Execution complete"},
+          kQuitWhileRunning},
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_ / "logs");
-        RunResult run = Run(c.args);
+        RunResult run = Run(c.args, false, {}, c.installed ? kGameStarted : "");
         EXPECT_EQ(run.exit_code, c.exit_code) << run.stderr_text;
         for (const auto& line : c.present) {
             EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
@@ -378,7 +410,7 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
         }
         EXPECT_EQ(fs::is_regular_file(dir_ / "game" / "default.xex"), c.installed);
         if (!c.installed) {
-            EXPECT_EQ(run.log.find("Execution complete"), std::string::npos);
+            EXPECT_EQ(run.log.find(kQuitWhileRunning), std::string::npos);
         }
     }
 }
@@ -386,20 +418,21 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
 TEST_F(ProgramTest, FirstStartOnADisplayUnpacksThroughTheSetupScreen) {
     if (!HasDisplay()) GTEST_SKIP() << "no display for the setup screen";
     ASSERT_NO_FATAL_FAILURE(MakeDemoPackage());
-    RunResult run = Run({"--game={root}/demo/skitterby-demo.pkg"}, /*on_display=*/true);
+    RunResult run =
+        Run({"--game={root}/demo/skitterby-demo.pkg"}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
     EXPECT_EQ(run.log.find("Setting up the game from"), std::string::npos)
         << "the screen unpacks, not the headless path:\n"
         << run.log;
     EXPECT_NE(run.log.find(Expand("Loaded {dir}/game/default.xex")), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
 
     // The next start finds the game and ignores a --game that is no longer there.
     fs::remove_all(dir_ / "logs");
-    run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true);
+    run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
 }
 
 TEST_F(ProgramTest, UnknownGpuPluginEndsStartUpWithOne) {
