@@ -20,8 +20,8 @@ inline constexpr const char* kSettingSoundLevelC = "SoundLevelC";
 inline constexpr const char* kSettingExtraFlag = "ExtraFlag";
 // Start-mode names by position; position 0 names no mode and selects the fall-back.
 inline constexpr uint32_t kStartModeNameCount = 6;
-inline constexpr const char* kStartModeNames[kStartModeNameCount] = {
-    "none", "startup", "frontend", "game", "pictures", "layer"};
+inline constexpr const char* kStartModeNames[kStartModeNameCount] = {"none", "startup",  "frontend",
+                                                                     "game", "pictures", "layer"};
 // The game-flow controller: a start without a document goes straight into the game.
 inline constexpr const char* kDefaultStartModeName = "game";
 inline constexpr int32_t kFallbackModeKind = 2;

@@ -54,9 +54,7 @@ public:
     virtual void RequestCancel() { cancelRequested.store(true, std::memory_order_release); }
     // Set by a kind's loader thread while it runs; a mode being destroyed
     // cancels a running loader and waits until it clears this.
-    void SetLoaderRunning(bool running) {
-        loaderRunning.store(running, std::memory_order_release);
-    }
+    void SetLoaderRunning(bool running) { loaderRunning.store(running, std::memory_order_release); }
 
     uint8_t ready = 0;
     GameApp* owner;

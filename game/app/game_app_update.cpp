@@ -49,7 +49,9 @@ int32_t GameApp::Update(float t) {
         const bool paused = wants_pause && !sessionExists.load(std::memory_order_acquire);
         InputManager::Get()->directDispatchBlocked =
             (appState == kAppStateSuspended || appState == kAppStateSuspendedAlt ||
-             pauseState->paused) ? 1 : 0;
+             pauseState->paused)
+                ? 1
+                : 0;
 
         SoundSystem::Get()->Update(t);
 

@@ -45,8 +45,7 @@ bool CreateGameModule() { return CreateGameData(); }
 void DestroyGameModule() { DestroyGameData(); }
 
 bool CreateGameCounters() {
-    g_session_hold_count =
-        static_cast<int32_t*>(GameAlloc(sizeof(int32_t), kMemoryTagGameObject));
+    g_session_hold_count = static_cast<int32_t*>(GameAlloc(sizeof(int32_t), kMemoryTagGameObject));
     if (g_session_hold_count == nullptr) return false;
     *g_session_hold_count = 0;
     return CreateOpenPanelCount() && CreateOpenPopupCount();

@@ -63,8 +63,8 @@ uint32_t Runtime::LoadXexImage(std::string_view guest_path) {
     if (PPCFunc* entry = kernel_state_->entry_function(); entry != nullptr) {
         if (!dispatcher_->BindEntry(image.entry_point, entry)) {
             KIV_LOG(kRuntime, spdlog::level::err,
-                    "{}: the entry point {:08X} is another function of the program",
-                    path->string(), image.entry_point);
+                    "{}: the entry point {:08X} is another function of the program", path->string(),
+                    image.entry_point);
             return kStatusConflictingAddresses;
         }
     }

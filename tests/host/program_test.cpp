@@ -148,7 +148,8 @@ protected:
         if (spawn != 0) return result;
         int status = 0;
         bool ended = false;
-        if (!interrupt_after.empty()) ended = InterruptOnceLogged(pid, Expand(interrupt_after), status);
+        if (!interrupt_after.empty())
+            ended = InterruptOnceLogged(pid, Expand(interrupt_after), status);
         if (!ended) waitpid(pid, &status, 0);
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.stderr_text = ReadFile(err);
@@ -394,8 +395,7 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
          {"--game={root}/demo/skitterby-demo.pkg"},
          0,
          {"Setting up the game from {root}/demo/skitterby-demo.pkg", "Unpacking: 100% (",
-          "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex",
-          kQuitWhileRunning},
+          "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex", kQuitWhileRunning},
          true},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,10 @@
 // The global initialisers: derived values, their order and the static GameApp.
+#include "game/app/global_initialisers.h"
+
 #include <gtest/gtest.h>
 
 #include "game/app/game_app.h"
 #include "game/app/game_main.h"
-#include "game/app/global_initialisers.h"
 #include "game/app/initialiser_constants.h"
 
 namespace game {
@@ -19,9 +20,8 @@ TEST(GlobalInitialisersTest, DeriveTheModulesGlobals) {
     // Steps 4 and 5 read the offset that step 3 made.
     const float offset = 1.0f - kFalloffStart;
     EXPECT_EQ(kFalloffOffset, offset);
-    EXPECT_EQ(kFalloffFadeSlope,
-              kFalloffFadeNumerator /
-                  ((offset + kFalloffFadeStart) * (kFalloffEnd - kFalloffFadeStart)));
+    EXPECT_EQ(kFalloffFadeSlope, kFalloffFadeNumerator / ((offset + kFalloffFadeStart) *
+                                                          (kFalloffEnd - kFalloffFadeStart)));
     EXPECT_EQ(kFalloffFadeGain, 1.0f / (kFalloffFadeStart + offset));
     EXPECT_NE(kFalloffFadeGain, 1.0f / kFalloffFadeStart);
     const Transform identity{kZeroVector, kIdentityRotation, kUnitScale};

@@ -14,16 +14,16 @@
 #include "game/flow/game_data_group.h"
 #include "game/flow/screen_counts_placeholder.h"
 #include "runtime/kernel/xthread.h"
-#include "tests/runtime/guest/capture_sink.h"
 #include "tests/game/app/app_fixture.h"
+#include "tests/runtime/guest/capture_sink.h"
 
 namespace game {
 namespace {
 
 bool AnyEngineSingleton() {
     return DebugLog::Get() || Allocator::Get() || FileSystem::Get() || ScriptHost::Get() ||
-           DebugTrees::Get() || GetGameRequestRecord() || GetGameData() ||
-           GetGameDataHolder() || SessionHoldCount() || OpenPanelCount() || OpenPopupCount();
+           DebugTrees::Get() || GetGameRequestRecord() || GetGameData() || GetGameDataHolder() ||
+           SessionHoldCount() || OpenPanelCount() || OpenPopupCount();
 }
 
 bool FailThumbnail(FileSystem*) { return false; }

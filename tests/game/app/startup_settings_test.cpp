@@ -1,9 +1,10 @@
 // Start-up settings: the document's values over main's defaults, and the
 // start-mode names.
+#include "game/app/startup_settings.h"
+
 #include <gtest/gtest.h>
 
 #include "game/app/app_constants.h"
-#include "game/app/startup_settings.h"
 #include "game/engine/input/language.h"
 #include "game/online/game_region.h"
 #include "tests/game/engine/files/file_system_fixture.h"
@@ -16,9 +17,9 @@ TEST(ModeKindFromNameTest, PositionsOneToFiveAndTheFallBack) {
         const char* name;
         int32_t kind;
     } cases[] = {
-        {"startup", 1}, {"frontend", 2}, {"game", 3},     {"pictures", 4}, {"layer", 5},
-        {"none", 2},  // the first entry names no mode
-        {"Game", 2},    {"gam", 2},      {"", 2},         {nullptr, 2},
+        {"startup", 1}, {"frontend", 2}, {"game", 3}, {"pictures", 4},
+        {"layer", 5},   {"none", 2},  // the first entry names no mode
+        {"Game", 2},    {"gam", 2},      {"", 2},     {nullptr, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name != nullptr ? c.name : "null");
