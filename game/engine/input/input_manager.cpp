@@ -33,8 +33,6 @@ void InputManager::Destroy() {
 
 void InputManager::SetSessionPadCount(uint32_t count) { g_sessionPadCount = count; }
 
-uint32_t InputManager::GetSessionPadCount() { return g_sessionPadCount; }
-
 InputManager::InputManager() = default;
 
 InputManager::~InputManager() = default;

@@ -39,15 +39,13 @@ class InputManager : public GameAllocated {
 public:
     // The singleton; null before Create and after Destroy.
     static InputManager* Get();
-    // Builds the singleton (replacing none: an existing one is destroyed
-    // first) and returns Reset's result; false, with no singleton, when the
-    // allocation fails.
+    // Builds the singleton (destroying any earlier one) and returns Reset's
+    // result; false, with no singleton, when the allocation fails.
     static bool Create();
     // Destroys the singleton; nothing when there is none.
     static void Destroy();
     // Stores the session pad count while no manager exists yet.
     static void SetSessionPadCount(uint32_t count);
-    static uint32_t GetSessionPadCount();
 
     InputManager();
     ~InputManager();

@@ -1,12 +1,16 @@
 // Result codes and button bits of the console's controller query.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace xapi {
 
 inline constexpr uint32_t kErrorSuccess = 0;
 inline constexpr uint32_t kErrorDeviceNotConnected = 1167;
+
+// How often the number of controller polls is logged (debug level).
+inline constexpr std::chrono::seconds kPollRateWindow{1};
 
 inline constexpr uint16_t kXInputGamepadDpadUp = 0x0001;
 inline constexpr uint16_t kXInputGamepadDpadDown = 0x0002;

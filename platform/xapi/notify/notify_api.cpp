@@ -8,9 +8,12 @@
 #include "platform/xapi/notify/notify_listener.h"
 #include "platform/xapi/notify/notify_wiring.h"
 #include "runtime/kernel/object_table.h"
+#include "runtime/logging/logging.h"
 
 namespace xapi {
 namespace {
+
+kiv::LogCategory kXapiLog("xapi");
 
 // Every live listener. A listener leaves it in its destructor, which takes
 // this lock, so a post that holds the lock never reaches a destroyed one.
@@ -61,7 +64,10 @@ void NotifyListener::Acquire(const kiv::kernel::Waiter&) {}
 Handle XNotifyCreateListener(uint64_t areas) {
     if (areas == 0) return 0;
     auto listener = kiv::kernel::make_object<NotifyListener>(areas);
-    return kiv::kernel::ObjectTable::global().AddHandle(listener.get());
+    const Handle handle = kiv::kernel::ObjectTable::global().AddHandle(listener.get());
+    KIV_LOG(kXapiLog, spdlog::level::debug, "XNotifyCreateListener: areas {:#x}, handle {:08X}",
+            areas, handle);
+    return handle;
 }
 
 bool XNotifyGetNext(Handle listener, uint32_t match_id, uint32_t* id, uint32_t* param) {

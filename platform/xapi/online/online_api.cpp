@@ -2,13 +2,20 @@
 
 #include "platform/xapi/online/online_constants.h"
 #include "runtime/cvar/flag_macros.h"
+#include "runtime/logging/logging.h"
 
 KIV_DEFINE_bool(ethernet_link, true, "Whether the console's network cable counts as plugged in",
                 "Console");
 
 namespace xapi {
+namespace {
+kiv::LogCategory kXapiLog("xapi");
+}  // namespace
 
-int32_t XOnlineStartup() { return kOnlineStartupSuccess; }
+int32_t XOnlineStartup() {
+    KIV_LOG(kXapiLog, spdlog::level::debug, "XOnlineStartup: no online services, offline play");
+    return kOnlineStartupSuccess;
+}
 
 uint32_t XNetGetEthernetLinkStatus() {
     return FLAGS_ethernet_link
