@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/d3d/swap.h"
+#include "tools/xex_writer/xex_writer.h"
+
 extern char** environ;
 
 namespace {
@@ -38,6 +41,8 @@ std::string ReadFile(const fs::path& path) {
 constexpr const char* kGameStarted = "Loaded {dir}/game/default.xex";
 constexpr auto kGameRunsFor = std::chrono::milliseconds(500);
 constexpr auto kStartTimeout = std::chrono::seconds(120);
+// Logged (at debug level) once a second while the game's loop polls the pads.
+constexpr const char* kPadPollsLogged = "pad polls in the last second";
 // What the program logs when a quit finds the game still running.
 constexpr const char* kQuitWhileRunning = "Quit while the game runs, shutting down...";
 
@@ -351,8 +356,13 @@ TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
 
 TEST_F(ProgramTest, DemoGameLoopsUntilTheProgramIsInterrupted) {
     InstallDemoGame();
-    RunResult run = Run({}, false, {}, kGameStarted);
+    // The loop polls the pads every step; the poll rate is logged each second.
+    RunResult run = Run({"--log_level=debug"}, false, {}, kPadPollsLogged);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    ExpectLogLines(run.log,
+                   {"XNotifyCreateListener: areas 0xef", "XOnlineStartup: no online services",
+                    kPadPollsLogged},
+                   {});
     EXPECT_NE(
         run.log.find(Expand("Loaded {dir}/game/default.xex (title 4E4C07B3, entry 82497000)")),
         std::string::npos)
@@ -370,6 +380,35 @@ TEST_F(ProgramTest, DemoGameLoopsUntilTheProgramIsInterrupted) {
         << run.log;
     EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
     EXPECT_TRUE(fs::is_directory(dir_ / "cache" / "shaders" / "4E4C07B3"));
+}
+
+// The image names its own entry address: one the program's table lacks runs
+// the game's start-up; the address of another function of the program does
+// not launch.
+TEST_F(ProgramTest, AnImagesOwnEntryRunsTheGameUnlessAnotherFunctionHoldsIt) {
+    InstallDemoGame();
+    const struct {
+        const char* name;
+        uint32_t entry;
+        int exit_code;
+        const char* line;
+    } cases[] = {
+        {"its own address", 0x82100000, 0, kQuitWhileRunning},
+        {"the swap routine's", d3d::kSwapRoutineAddress, 1,
+         "the entry point 8221EDE0 is another function"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wobblecrest::tools::XexSpec spec = wobblecrest::tools::DemoXexSpec();
+        spec.entry_point = c.entry;
+        std::string error;
+        ASSERT_TRUE(wobblecrest::tools::WriteFile(dir_ / "game" / "default.xex",
+                                                  wobblecrest::tools::WriteXex(spec), error));
+        fs::remove_all(dir_ / "logs");
+        RunResult run = Run({"--log_level=debug"}, false, {}, kPadPollsLogged);
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.stderr_text;
+        ExpectLogLines(run.log, {c.line}, {});
+    }
 }
 
 TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {

@@ -1,6 +1,8 @@
 // GameApp::Init and Shutdown over the engine singletons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/audio/sound_system_placeholder.h"
 #include "game/engine/input/input_manager.h"
 #include "game/flow/achievement_tracker_placeholder.h"
@@ -86,6 +88,29 @@ TEST_F(GameAppTest, WithoutAHintsDocumentTheFrontScreenHasNoHintArea) {
     app.UnloadFrontScreen();
     EXPECT_EQ(app.hintLayout, nullptr);
     EXPECT_EQ(app.hintList, nullptr);
+}
+
+// Game objects come from the snapshot region; with it full the first step
+// fails and nothing after it is made, yet Shutdown runs clean.
+TEST_F(GameAppTest, AFailedFirstStepMakesNothingAfterIt) {
+    std::vector<void*> filler;
+    for (uint32_t size : {4096u, 256u, 16u}) {
+        while (void* block = GameAlloc(size, kMemoryTagGameObject)) filler.push_back(block);
+    }
+    StartupSettings settings;
+    WriteStartupDefaults(settings);
+    GameApp app;
+    EXPECT_FALSE(app.Init(settings));
+    EXPECT_EQ(app.initOk, 0);
+    EXPECT_EQ(app.appState, 1);
+    EXPECT_FALSE(AnyApplicationSingleton());
+    EXPECT_EQ(app.pauseState, nullptr);
+    for (void* block : filler) GameFree(block);
+    app.Shutdown();
+    EXPECT_FALSE(AnyApplicationSingleton());
+    // Without a successful Init the update does nothing but the final queries.
+    EXPECT_EQ(app.Update(1.0f), 5);
+    EXPECT_EQ(app.currentMode, nullptr);
 }
 
 TEST(GameAppWithoutSingletonsTest, ShutdownOfAnUninitialisedAppDoesNothing) {

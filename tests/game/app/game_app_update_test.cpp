@@ -2,6 +2,8 @@
 // loop's end queries and the mode switch at the start of a frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/app/app_constants.h"
 #include "game/flow/pause_state.h"
 #include "game/render/renderer_placeholder.h"
@@ -110,6 +112,22 @@ TEST_F(GameAppUpdateTest, TheSwitchBuildsTheRequestedKindAfterTheOldModeIsGone) 
     EXPECT_EQ(app_.currentMode, running);
     EXPECT_EQ(app_.pendingMode, 6);
     EXPECT_FALSE(app_.SwitchMode());
+
+    // No memory for the new mode (game objects come from the snapshot
+    // region): the old mode runs on and the request waits.
+    std::vector<void*> filler;
+    for (uint32_t size : {4096u, 256u, 16u}) {
+        while (void* block = GameAlloc(size, kMemoryTagGameObject)) filler.push_back(block);
+    }
+    app_.pendingMode = kModeLayerScreen;
+    app_.Update(0.0f);
+    EXPECT_EQ(app_.currentMode, running);
+    EXPECT_EQ(app_.pendingMode, kModeLayerScreen);
+    for (void* block : filler) GameFree(block);
+    app_.Update(0.0f);
+    ASSERT_NE(app_.currentMode, nullptr);
+    EXPECT_EQ(app_.currentMode->GetKind(), kModeLayerScreen);
+    EXPECT_EQ(app_.pendingMode, 0);
 }
 
 TEST_F(GameAppUpdateTest, TheStartModeIsBuiltByTheFirstUpdate) {
