@@ -37,6 +37,8 @@ inline constexpr int32_t kDefaultRenderParameter = 32;
 
 // ---- main ----
 inline constexpr uint32_t kNotificationAreas = 0xEF;
+// Besides 0, the handle value that is no listener.
+inline constexpr uint32_t kInvalidListenerHandle = 0xFFFFFFFF;
 inline constexpr uint16_t kTransportPort = 1000;
 // Where leaving the title goes: the console's system menu.
 inline constexpr const char* kLeaveImageName = "dash.xex";

@@ -19,9 +19,7 @@
 namespace game {
 namespace {
 
-constexpr xapi::Handle kBadListener = 0xFFFFFFFF;
-
-bool IsListener(xapi::Handle handle) { return handle != 0 && handle != kBadListener; }
+bool IsListener(xapi::Handle handle) { return handle != 0 && handle != kInvalidListenerHandle; }
 
 // One turn of the frame loop; the result of GameApp::Update.
 int32_t RunFrame(GameApp& app, Clock& clock, xapi::Handle listener) {
