@@ -30,5 +30,7 @@ inline constexpr uint64_t kMaxImageFileSize = 256ull << 20;
 // The game's main thread: stack size, and the argument its start routine gets in r3.
 inline constexpr uint32_t kMainThreadStackSize = 256u << 10;
 inline constexpr uint32_t kMainThreadStartArgument = 0;
+// Its name in reports (other kernel threads are "thread <id>").
+inline constexpr const char* kMainThreadName = "main";
 
 }  // namespace kiv

@@ -20,6 +20,13 @@ public:
     // Host function of the guest function starting at guest_address; null for none.
     PPCFunc* Find(uint32_t guest_address) const;
 
+    // Makes guest_address start function as well as what the table says: an
+    // image names its own entry address, which the program's table need not
+    // hold. False, changing nothing, when the table maps the address to
+    // another function. One binding at a time; a later call replaces it.
+    // Call before any guest thread runs.
+    bool BindEntry(uint32_t guest_address, PPCFunc* function);
+
     // Runs that function on ctx, which carries its arguments and receives its
     // results; false (and nothing runs) when there is none.
     bool Call(PPCContext& ctx, uint32_t guest_address) const;
@@ -27,6 +34,8 @@ public:
 private:
     uint8_t* memory_base_;
     std::span<const PPCFuncMapping> entries_;
+    uint32_t entry_address_ = 0;
+    PPCFunc* entry_function_ = nullptr;
 };
 
 }  // namespace kiv

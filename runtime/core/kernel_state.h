@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "runtime/core/achievement_manager.h"
+#include "runtime/guest/ppc_context.h"
 #include "runtime/kernel/guest_stack_allocator.h"
 #include "runtime/kernel/object_ref.h"
 #include "runtime/kernel/xevent.h"
@@ -34,6 +35,12 @@ public:
     bool executable_body_loaded() const { return body_loaded_.load(); }
     void SetExecutable(uint32_t title_id, uint32_t entry_point, bool body_loaded);
 
+    // The program's start-up function. Set by the program (its post_setup
+    // hook) before an image is loaded; each loaded image's entry address is
+    // then bound to it. Null: the function table alone decides.
+    PPCFunc* entry_function() const { return entry_function_.load(); }
+    void SetEntryFunction(PPCFunc* function) { entry_function_.store(function); }
+
     AchievementManager* achievement_manager() { return &achievement_manager_; }
     GuestStackAllocator& guest_stacks() { return guest_stacks_; }
 
@@ -46,6 +53,7 @@ private:
     uint8_t* const memory_base_;
     std::atomic<uint32_t> title_id_{0};
     std::atomic<uint32_t> entry_point_{0};
+    std::atomic<PPCFunc*> entry_function_{nullptr};
     std::atomic<bool> has_executable_{false};
     std::atomic<bool> body_loaded_{false};
     std::atomic<bool> terminated_{false};

@@ -90,6 +90,7 @@ kernel::object_ref<system::XThread> Runtime::PrepareModuleLaunch() {
     system::XThreadOptions options;
     options.stack_size = kMainThreadStackSize;
     options.create_suspended = true;
+    options.name = kMainThreadName;
     return system::XThread::CreateGuest(memory_->base(), kernel_state_->guest_stacks(), entry,
                                         kMainThreadStartArgument, options);
 }

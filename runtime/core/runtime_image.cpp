@@ -60,6 +60,15 @@ uint32_t Runtime::LoadXexImage(std::string_view guest_path) {
         return kStatusConflictingAddresses;
     }
 
+    if (PPCFunc* entry = kernel_state_->entry_function(); entry != nullptr) {
+        if (!dispatcher_->BindEntry(image.entry_point, entry)) {
+            KIV_LOG(kRuntime, spdlog::level::err,
+                    "{}: the entry point {:08X} is another function of the program", path->string(),
+                    image.entry_point);
+            return kStatusConflictingAddresses;
+        }
+    }
+
     const bool plain = image.body_is_plain();
     if (plain) {
         const std::span<uint8_t> destination(guest::Translate(memory_->base(), image.image_base),

@@ -1,6 +1,8 @@
 #include "runtime/kernel/xthread.h"
 
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 #include "runtime/kernel/thread_id.h"
 #include "runtime/logging/logging.h"
@@ -9,6 +11,7 @@ namespace kiv::system {
 namespace {
 
 kiv::LogCategory kKernel("kernel");
+kiv::LogCategory kCore("core");
 thread_local XThread* t_current = nullptr;
 
 // Carries an early exit's code out of the body to the thread's entry.
@@ -16,11 +19,24 @@ struct ThreadExit {
     uint32_t code;
 };
 
+std::string ThreadName(const std::string& given, uint32_t thread_id) {
+    return given.empty() ? "thread " + std::to_string(thread_id) : given;
+}
+
+// Nothing above the thread can handle the exception; say which thread it was
+// before the process ends, so the report is not lost with it.
+[[noreturn]] void EndOnEscapedException(const std::string& name, const char* what) {
+    KIV_LOG(kCore, spdlog::level::critical, "An exception escaped the thread '{}': {}", name, what);
+    kiv::FlushLogging();
+    std::terminate();
+}
+
 }  // namespace
 
 XThread::XThread(Body body, const XThreadOptions& options)
     : body_(std::move(body)),
       thread_id_(kernel::AllocateThreadId()),
+      name_(ThreadName(options.name, thread_id_)),
       priority_(options.priority),
       context_(std::make_unique<PPCContext>()),
       suspend_count_(options.create_suspended ? 1 : 0) {}
@@ -109,6 +125,10 @@ void XThread::Run() {
         code = body_(*context_);
     } catch (const ThreadExit& exit) {
         code = exit.code;
+    } catch (const std::exception& error) {
+        EndOnEscapedException(name_, error.what());
+    } catch (...) {
+        EndOnEscapedException(name_, "not a standard exception");
     }
     if (stacks_ != nullptr) stacks_->Free(stack_base_);
     {

@@ -7,7 +7,9 @@
 //
 // A guest thread gets a stack in guest memory (r1 at its top) and its start
 // argument in r3; its exit code is r3 when the start routine returns. A native
-// thread runs a host function. Either may end early through Exit.
+// thread runs a host function. Either may end early through Exit. An exception
+// that escapes the body is logged under "core" with the thread's name, and the
+// process ends (std::terminate), as it would have without the log line.
 #pragma once
 
 #include <condition_variable>
@@ -16,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "runtime/guest/ppc_context.h"
@@ -30,6 +33,7 @@ struct XThreadOptions {
     uint32_t stack_size = kernel::kDefaultGuestStackSize;  // guest threads only
     int32_t priority = 0;                                  // kept, not applied to the host
     bool create_suspended = false;
+    std::string name{};  // empty: "thread <id>"
 };
 
 class XThread : public kernel::XObject {
@@ -54,6 +58,7 @@ public:
     uint32_t Resume(uint32_t* previous_suspend_count = nullptr);
 
     uint32_t thread_id() const { return thread_id_; }
+    const std::string& name() const { return name_; }
     int32_t priority() const { return priority_.load(); }
     void set_priority(int32_t priority) { priority_.store(priority); }
     std::optional<uint32_t> exit_code() const;
@@ -74,6 +79,7 @@ private:
 
     Body body_;
     const uint32_t thread_id_;
+    const std::string name_;
     std::atomic<int32_t> priority_;
     std::unique_ptr<PPCContext> context_;
     kernel::GuestStackAllocator* stacks_ = nullptr;

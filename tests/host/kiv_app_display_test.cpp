@@ -192,33 +192,43 @@ TEST_F(KivAppDisplayTest, SettingsOverlayRefusesAGpuPluginTheNextStartCouldNotLo
     EXPECT_TRUE(Press(SDLK_F4));
 }
 
-TEST_F(KivAppDisplayTest, UnlocksAfterTheLaunchReachTheToast) {
-    std::string error;
-    ASSERT_TRUE(tools::WriteFile(root_ / "game" / "default.xex",
-                                 tools::WriteXex(tools::DemoXexSpec()), error));
-    kiv::PathConfig paths;
-    paths.game_data_root = root_ / "game";
-    ASSERT_TRUE(app_->ConstructRuntime(paths));
-    app_->LaunchModule();
-    for (int turn = 0; turn < 500 && !context_.HasQuitFromUIThread(); ++turn) {
-        context_.RunOneTurn(10);
-    }
-    ASSERT_TRUE(context_.HasQuitFromUIThread());  // the demo's main thread ended
-    const uint32_t width = capture_.last().width;
-    const uint32_t height = capture_.last().height;
-    Screenshot before = Paint("toast_before");
-    EXPECT_TRUE(before.IsBlack(width / 4, height / 2, width * 3 / 4, height));
+// The game's main loops until the program ends, so this runs in a process of
+// its own that its own teardown ends (exit 0 while the game runs); a failed
+// check exits with its own code first.
+TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string error;
+            if (!tools::WriteFile(root_ / "game" / "default.xex",
+                                  tools::WriteXex(tools::DemoXexSpec()), error)) {
+                std::_Exit(2);
+            }
+            kiv::PathConfig paths;
+            paths.game_data_root = root_ / "game";
+            if (!app_->ConstructRuntime(paths)) std::_Exit(3);
+            app_->LaunchModule();
+            for (int turn = 0; turn < 50; ++turn) context_.RunOneTurn(10);
+            if (context_.HasQuitFromUIThread()) std::_Exit(4);  // the game must still run
+            const uint32_t width = capture_.last().width;
+            const uint32_t height = capture_.last().height;
+            Screenshot before = Paint("toast_before");
+            if (!before.IsBlack(width / 4, height / 2, width * 3 / 4, height)) std::_Exit(5);
 
-    // Unlocks arrive on game threads.
-    kiv::AchievementInfo achievement;
-    achievement.id = 1;
-    achievement.title = "First steps";
-    achievement.gamerscore = 10;
-    std::thread([&] {
-        app_->runtime()->kernel_state()->achievement_manager()->Unlock(achievement);
-    }).join();
-    Screenshot after = Paint("toast_shown");
-    EXPECT_FALSE(after.IsBlack(width / 4, height / 2, width * 3 / 4, height));
+            // Unlocks arrive on game threads.
+            kiv::AchievementInfo achievement;
+            achievement.id = 1;
+            achievement.title = "First steps";
+            achievement.gamerscore = 10;
+            std::thread([&] {
+                app_->runtime()->kernel_state()->achievement_manager()->Unlock(achievement);
+            }).join();
+            Screenshot after = Paint("toast_shown");
+            if (after.IsBlack(width / 4, height / 2, width * 3 / 4, height)) std::_Exit(6);
+            app_->OnDestroy();  // ends the process while the game runs
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KivAppDisplayTest, ProviderSetWhileTheDebugOverlayIsShownReachesIt) {

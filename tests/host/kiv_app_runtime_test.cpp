@@ -45,6 +45,11 @@ void BlockingEntry(PPCContext&, uint8_t*) {
 }
 const PPCFuncMapping kBlockingTable[] = {{tools::kDemoEntryPoint, BlockingEntry}, {0, nullptr}};
 
+// A game start-up that returns at once (the game's own main loops until the
+// window closes).
+void ReturningEntry(PPCContext&, uint8_t*) {}
+const PPCFuncMapping kReturningTable[] = {{tools::kDemoEntryPoint, ReturningEntry}, {0, nullptr}};
+
 // Lets a blocked start-up end when a test leaves early, so that teardown's
 // join of the watcher cannot hang.
 struct ReleaseOnExit {
@@ -181,9 +186,12 @@ struct FailureCase {
     bool runtime_kept;    // created before the failing step, kept for teardown
 };
 
+// The program's image description with a test table: the table's own entry
+// runs (the program's binding of an image's entry to GameEntry is left out).
 PPCImageInfo WithTable(const PPCFuncMapping* table) {
     PPCImageInfo info = kImageInfo;
     info.function_table = table;
+    info.post_setup = nullptr;
     return info;
 }
 
@@ -277,7 +285,7 @@ TEST_F(KivAppRuntimeTest, AnImageThatAsksForAGuestHeapCannotRun) {
 
 TEST_F(KivAppRuntimeTest, DiscPathFromTheHookLoadsTheImageAndTheMainThreadRunsToItsEnd) {
     WriteDemoImage(root_ / "game" / "sub" / "title.xex");
-    PPCImageInfo info = kImageInfo;
+    PPCImageInfo info = WithTable(kReturningTable);
     info.post_setup = RecordPostSetup;
     g_post_setup_state = nullptr;
     RuntimeApp app(context_, info);
@@ -316,7 +324,7 @@ TEST_F(KivAppRuntimeTest, ShaderStorageIsSetUpOnlyWithATitleIdAndACacheRoot) {
         ASSERT_TRUE(tools::WriteFile(root_ / "game" / "default.xex", tools::WriteXex(spec), error));
         kiv::PathConfig paths = paths_;
         if (!c.cache_root) paths.cache_root.clear();
-        RuntimeApp app(context_, kImageInfo);
+        RuntimeApp app(context_, WithTable(kReturningTable));
         auto graphics = std::make_unique<NoOutputGraphics>();
         NoOutputGraphics* given = graphics.get();
         app.UseGraphics(std::move(graphics));
@@ -489,7 +497,7 @@ TEST_F(KivAppRuntimeTest, LaunchWithoutAnImageQuits) {
 
 TEST_F(KivAppRuntimeTest, WatcherPostsNoQuitWhileClosing) {
     WriteDemoImage(root_ / "game" / "default.xex");
-    RuntimeApp app(context_, kImageInfo);
+    RuntimeApp app(context_, WithTable(kReturningTable));
     ASSERT_TRUE(app.ConstructRuntime(paths_));
     app.MarkClosing();
     app.LaunchModule();

@@ -3,20 +3,25 @@
 // where a display is present, with the default "xenos" plugin.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/d3d/swap.h"
 #include "tools/package_writer/package_builder.h"
+#include "tools/xex_writer/xex_writer.h"
 
 extern char** environ;
 
@@ -30,6 +35,17 @@ std::string ReadFile(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// The game's main loops until the window closes; a run that starts the game
+// waits for this line, lets the game run a moment and then interrupts the
+// program (SIGINT quits it as closing the window does).
+constexpr const char* kGameStarted = "Loaded {dir}/game/default.xex";
+constexpr auto kGameRunsFor = std::chrono::milliseconds(500);
+constexpr auto kStartTimeout = std::chrono::seconds(120);
+// Logged (at debug level) once a second while the game's loop polls the pads.
+constexpr const char* kPadPollsLogged = "pad polls in the last second";
+// What the program logs when a quit finds the game still running.
+constexpr const char* kQuitWhileRunning = "Quit while the game runs, shutting down...";
 
 struct RunResult {
     int exit_code = -1;
@@ -79,8 +95,10 @@ protected:
     // Headless runs have no OpenGL: they go without a GPU plugin unless one is
     // given on the command line or `plugin_from_elsewhere_` lets the environment
     // or the configuration file decide. `extra_env` values may use {dir} and {root}.
+    // With `interrupt_after` (after Expand), the run is interrupted once the log holds it.
     RunResult Run(std::vector<std::string> args, bool on_display = false,
-                  const std::map<std::string, std::string>& extra_env = {}) {
+                  const std::map<std::string, std::string>& extra_env = {},
+                  const std::string& interrupt_after = {}) {
         std::map<std::string, std::string> env;
         for (char** e = environ; *e; ++e) {
             std::string entry(*e);
@@ -135,11 +153,29 @@ protected:
         EXPECT_EQ(spawn, 0);
         if (spawn != 0) return result;
         int status = 0;
-        waitpid(pid, &status, 0);
+        bool ended = false;
+        if (!interrupt_after.empty())
+            ended = InterruptOnceLogged(pid, Expand(interrupt_after), status);
+        if (!ended) waitpid(pid, &status, 0);
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.stderr_text = ReadFile(err);
         result.log = ReadFile(dir_ / "logs" / "WobblecrestRecomp.log");
         return result;
+    }
+
+    // True when the program ended by itself first (status filled).
+    bool InterruptOnceLogged(pid_t pid, const std::string& line, int& status) {
+        const auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return true;
+            if (ReadFile(dir_ / "logs" / "WobblecrestRecomp.log").find(line) != std::string::npos) {
+                std::this_thread::sleep_for(kGameRunsFor);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        kill(pid, SIGINT);
+        return false;
     }
 
     // The demo package, as scripts/make-demo.sh makes it, in {root}/demo.
@@ -319,26 +355,61 @@ TEST_F(ProgramTest, InstalledGameFolderBecomesTheGameDirectory) {
     EXPECT_EQ(run.log.find("Entrypoint XEX not found"), std::string::npos) << run.log;
 }
 
-TEST_F(ProgramTest, DemoGameRunsItsMainThreadToTheEnd) {
+TEST_F(ProgramTest, DemoGameLoopsUntilTheProgramIsInterrupted) {
     InstallDemoGame();
-    RunResult run = Run({});
+    // The loop polls the pads every step; the poll rate is logged each second.
+    RunResult run = Run({"--log_level=debug"}, false, {}, kPadPollsLogged);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
+    ExpectLogLines(run.log,
+                   {"XNotifyCreateListener: areas 0xef", "XOnlineStartup: no online services",
+                    kPadPollsLogged},
+                   {});
     EXPECT_NE(
         run.log.find(Expand("Loaded {dir}/game/default.xex (title 4E4C07B3, entry 82497000)")),
         std::string::npos)
         << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("Execution complete"), std::string::npos) << run.log;
     // Without a graphics system there is no shader storage.
     EXPECT_EQ(run.log.find("Initializing shader storage"), std::string::npos) << run.log;
 
     if (!HasDisplay()) GTEST_SKIP() << "no display for the default GPU plugin";
     fs::remove_all(dir_ / "logs");
-    run = Run({}, /*on_display=*/true);
+    run = Run({}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_NE(run.log.find("Initializing shader storage for title 4E4C07B3..."), std::string::npos)
         << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
     EXPECT_TRUE(fs::is_directory(dir_ / "cache" / "shaders" / "4E4C07B3"));
+}
+
+// The image names its own entry address: one the program's table lacks runs
+// the game's start-up; the address of another function of the program does
+// not launch.
+TEST_F(ProgramTest, AnImagesOwnEntryRunsTheGameUnlessAnotherFunctionHoldsIt) {
+    InstallDemoGame();
+    const struct {
+        const char* name;
+        uint32_t entry;
+        int exit_code;
+        const char* line;
+    } cases[] = {
+        {"its own address", 0x82100000, 0, kQuitWhileRunning},
+        {"the swap routine's", d3d::kSwapRoutineAddress, 1,
+         "the entry point 8221EDE0 is another function"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wobblecrest::tools::XexSpec spec = wobblecrest::tools::DemoXexSpec();
+        spec.entry_point = c.entry;
+        std::string error;
+        ASSERT_TRUE(wobblecrest::tools::WriteFile(dir_ / "game" / "default.xex",
+                                                  wobblecrest::tools::WriteXex(spec), error));
+        fs::remove_all(dir_ / "logs");
+        RunResult run = Run({"--log_level=debug"}, false, {}, kPadPollsLogged);
+        EXPECT_EQ(run.exit_code, c.exit_code) << run.stderr_text;
+        ExpectLogLines(run.log, {c.line}, {});
+    }
 }
 
 TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
@@ -364,14 +435,13 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
          {"--game={root}/demo/skitterby-demo.pkg"},
          0,
          {"Setting up the game from {root}/demo/skitterby-demo.pkg", "Unpacking: 100% (",
-          "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex",
-          "Execution complete"},
+          "The game is set up in {dir}/game", "Loaded {dir}/game/default.xex", kQuitWhileRunning},
          true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_ / "logs");
-        RunResult run = Run(c.args);
+        RunResult run = Run(c.args, false, {}, c.installed ? kGameStarted : "");
         EXPECT_EQ(run.exit_code, c.exit_code) << run.stderr_text;
         for (const auto& line : c.present) {
             EXPECT_NE(run.log.find(Expand(line)), std::string::npos)
@@ -380,7 +450,7 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
         }
         EXPECT_EQ(fs::is_regular_file(dir_ / "game" / "default.xex"), c.installed);
         if (!c.installed) {
-            EXPECT_EQ(run.log.find("Execution complete"), std::string::npos);
+            EXPECT_EQ(run.log.find(kQuitWhileRunning), std::string::npos);
         }
     }
 }
@@ -388,20 +458,21 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
 TEST_F(ProgramTest, FirstStartOnADisplayUnpacksThroughTheSetupScreen) {
     if (!HasDisplay()) GTEST_SKIP() << "no display for the setup screen";
     ASSERT_NO_FATAL_FAILURE(MakeDemoPackage());
-    RunResult run = Run({"--game={root}/demo/skitterby-demo.pkg"}, /*on_display=*/true);
+    RunResult run =
+        Run({"--game={root}/demo/skitterby-demo.pkg"}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
     EXPECT_TRUE(fs::is_regular_file(dir_ / "game" / "default.xex"));
     EXPECT_EQ(run.log.find("Setting up the game from"), std::string::npos)
         << "the screen unpacks, not the headless path:\n"
         << run.log;
     EXPECT_NE(run.log.find(Expand("Loaded {dir}/game/default.xex")), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
 
     // The next start finds the game and ignores a --game that is no longer there.
     fs::remove_all(dir_ / "logs");
-    run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true);
+    run = Run({"--game={root}/gone.pkg"}, /*on_display=*/true, {}, kGameStarted);
     EXPECT_EQ(run.exit_code, 0) << run.stderr_text;
-    EXPECT_NE(run.log.find("Execution complete"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(kQuitWhileRunning), std::string::npos) << run.log;
 }
 
 // The setup screen unpacks a package whose program is no executable image: the

@@ -1,10 +1,17 @@
 #include "project/generated/default/game_entry.h"
 
+#include "game/app/game_main.h"
+#include "game/app/global_initialisers.h"
+
 namespace wobblecrest {
 
-// The global initialisers and `main` are not part of the program yet; until
-// they are, the game's start-up has nothing to run and the main thread ends at
-// once with the exit code 0 it was started with in r3.
-void GameEntry(PPCContext& /*ctx*/, uint8_t* /*base*/) {}
+// The C runtime's start-up of the game's image: the global initialisers, then
+// `main`. Leaving the title (XLaunchNewImage) ends the thread inside `main`;
+// only when `main` returns do the game's exit routines run.
+void GameEntry(PPCContext& /*ctx*/, uint8_t* /*base*/) {
+    game::RunGlobalInitialisers();
+    game::main();
+    game::RunExitRoutines();
+}
 
 }  // namespace wobblecrest

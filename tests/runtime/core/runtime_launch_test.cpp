@@ -83,3 +83,49 @@ TEST_F(LaunchTest, LeavingTheTitleEndsTheMainThreadForItsWaiter) {
 
 }  // namespace
 }  // namespace kiv::testing
+
+namespace kiv::testing {
+namespace {
+
+// An image names its own entry address; the program binds it to its start-up
+// unless the function table gives that address to another function.
+TEST_F(LaunchTest, TheImagesEntryRunsTheProgramsStartUpUnlessAnotherFunctionHoldsIt) {
+    constexpr uint32_t kForeignEntry = 0x82100000;
+    const struct {
+        const char* name;
+        uint32_t entry;
+        uint32_t status;
+    } cases[] = {
+        {"an address the table lacks", kForeignEntry, kStatusSuccess},
+        {"the start-up's own address", kEntry, kStatusSuccess},
+        {"another function's address", kOtherFunction, kStatusConflictingAddresses},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_entry_record.runs = 0;
+        runtime_.reset();
+        runtime_ = std::make_unique<Runtime>(root_, root_ / "user", root_ / "update",
+                                             root_ / "cache", root_ / "metadata");
+        SetUpRuntime();
+        runtime_->kernel_state()->SetEntryFunction(RecordingEntry);
+        auto spec = DemoXexSpec();
+        spec.entry_point = c.entry;
+        WriteImage("default.xex", WriteXex(spec));
+        ASSERT_EQ(runtime_->LoadXexImage("game:\\default.xex"), c.status);
+        kernel::object_ref<system::XThread> thread = runtime_->PrepareModuleLaunch();
+        if (c.status != kStatusSuccess) {
+            EXPECT_FALSE(thread);
+            // The other function keeps its address.
+            EXPECT_EQ(runtime_->function_dispatcher()->Find(kOtherFunction), OtherFunction);
+            continue;
+        }
+        ASSERT_TRUE(thread);
+        EXPECT_EQ(thread->name(), kMainThreadName);
+        thread->Resume();
+        thread->Wait(0, 0, false, nullptr);
+        EXPECT_EQ(g_entry_record.runs.load(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace kiv::testing

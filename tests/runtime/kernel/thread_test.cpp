@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "runtime/guest/guest_memory.h"
 #include "runtime/kernel/thread_id.h"
 #include "runtime/kernel/xevent.h"
 #include "runtime/kernel/xthread.h"
+#include "runtime/logging/logging.h"
 
 namespace kiv::system {
 namespace {
@@ -140,6 +142,33 @@ TEST(XThreadTest, ReleasingEveryReferenceWhileItRunsIsSafe) {
     go->Set();
     for (int i = 0; i < 5000 && !done; ++i) std::this_thread::sleep_for(1ms);
     EXPECT_TRUE(done.load());
+}
+
+TEST(XThreadTest, NamesAreGivenOrTheThreadsNumber) {
+    auto named = XThread::Create([](PPCContext&) { return 0u; }, {.name = "main"});
+    auto numbered = XThread::Create([](PPCContext&) { return 0u; }, {});
+    EXPECT_EQ(named->name(), "main");
+    EXPECT_EQ(numbered->name(), "thread " + std::to_string(numbered->thread_id()));
+    named->Wait(0, 0, false, nullptr);
+    numbered->Wait(0, 0, false, nullptr);
+}
+
+// An exception that escapes a thread still ends the process, but the log says
+// which thread and what, before the end.
+void RunAThreadThatThrows(const char* name) {
+    kiv::InitLoggingEarly();
+    auto thread = XThread::Create(
+        [](PPCContext&) -> uint32_t { throw std::runtime_error("the loader broke"); },
+        {.name = name});
+    thread->Wait(0, 0, false, nullptr);
+}
+
+TEST(XThreadDeathTest, AnEscapingExceptionIsLoggedWithTheThreadsNameBeforeTheEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(RunAThreadThatThrows("main"),
+                 "\\[core\\].*An exception escaped the thread 'main': the loader broke");
+    EXPECT_DEATH(RunAThreadThatThrows(""),
+                 "An exception escaped the thread 'thread [0-9]+': the loader broke");
 }
 
 }  // namespace

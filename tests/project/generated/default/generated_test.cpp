@@ -1,6 +1,11 @@
 // The program's image description, function table, trap handler and the
 // counting swap wrapper, exercised through the runtime's own lookups.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/d3d/swap.h"
 #include "project/generated/default/game_entry.h"
@@ -8,12 +13,16 @@
 #include "project/generated/default/image_info.h"
 #include "project/generated/default/ppc_trap.h"
 #include "project/generated/default/swap_wrapper.h"
+#include "runtime/core/core_constants.h"
+#include "runtime/core/kernel_state.h"
+#include "runtime/core/runtime.h"
 #include "runtime/guest/function_table.h"
 #include "runtime/guest/guest_memory.h"
 #include "runtime/guest/indirect_call.h"
 #include "runtime/ui/frame_counter.h"
 #include "tests/runtime/guest/capture_sink.h"
 #include "tools/xex_writer/demo_image_constants.h"
+#include "tools/xex_writer/xex_writer.h"
 
 namespace wobblecrest {
 namespace {
@@ -25,7 +34,42 @@ TEST(ImageInfoTest, DescribesThisProgram) {
     EXPECT_EQ(kImageInfo.image_size, 0x550000u);
     EXPECT_EQ(kImageInfo.function_table, kFunctionTable);
     EXPECT_FALSE(kImageInfo.init_guest_heap);
-    EXPECT_EQ(kImageInfo.post_setup, nullptr);
+}
+
+// The program binds whatever entry address an image names to GameEntry; an
+// image whose entry is another function of the program does not load.
+TEST(ImageInfoTest, AnImagesEntryBindsToTheGamesStartUpUnlessAnotherFunctionHoldsIt) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("wobblecrest_entry_" + std::to_string(::getpid()));
+    const struct {
+        const char* name;
+        uint32_t entry;
+        uint32_t status;
+    } cases[] = {
+        {"its own address", 0x82100000, kiv::kStatusSuccess},
+        {"the swap routine's", d3d::kSwapRoutineAddress, kiv::kStatusConflictingAddresses},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(root);
+        auto runtime = std::make_unique<kiv::Runtime>(root, root / "user", root / "update",
+                                                      root / "cache", root / "metadata");
+        ASSERT_EQ(runtime->Setup(kImageInfo, kiv::RuntimeConfig{}), kiv::kStatusSuccess);
+        ASSERT_NE(kImageInfo.post_setup, nullptr);
+        kImageInfo.post_setup(runtime->kernel_state());
+        tools::XexSpec spec = tools::DemoXexSpec();
+        spec.entry_point = c.entry;
+        std::string error;
+        ASSERT_TRUE(tools::WriteFile(root / "default.xex", tools::WriteXex(spec), error)) << error;
+        EXPECT_EQ(runtime->LoadXexImage("game:\\default.xex"), c.status);
+        if (c.status == kiv::kStatusSuccess) {
+            EXPECT_EQ(runtime->function_dispatcher()->Find(c.entry), GameEntry);
+        } else {
+            EXPECT_EQ(runtime->function_dispatcher()->Find(c.entry), D3DDevice_Swap);
+        }
+        runtime.reset();
+        std::filesystem::remove_all(root);
+    }
 }
 
 TEST(ImageInfoTest, FunctionTableIsSortedUniqueTerminatedAndInCode) {
