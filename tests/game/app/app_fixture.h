@@ -13,7 +13,7 @@
 #include "game/app/singletons.h"
 #include "game/app/startup_settings.h"
 #include "game/engine/files/file_system.h"
-#include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {

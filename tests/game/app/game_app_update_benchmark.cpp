@@ -8,7 +8,7 @@
 #include "game/app/singletons.h"
 #include "game/app/startup_settings.h"
 #include "game/flow/pause_state.h"
-#include "platform/xapi/files/file_api.h"
+#include "platform/xapi/files/file_api_wiring.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {
