@@ -16,29 +16,29 @@ namespace kiv::guest {
 
 namespace byte_order_detail {
 
-template <typename T, size_t kBytes>
+template <typename T, size_t Width>
 constexpr T LoadBig(const uint8_t* p) {
     T value = 0;
-    for (size_t i = 0; i < kBytes; ++i) value = static_cast<T>(value << 8 | p[i]);
+    for (size_t i = 0; i < Width; ++i) value = static_cast<T>(value << 8 | p[i]);
     return value;
 }
 
-template <typename T, size_t kBytes>
+template <typename T, size_t Width>
 constexpr T LoadLittle(const uint8_t* p) {
     T value = 0;
-    for (size_t i = kBytes; i-- > 0;) value = static_cast<T>(value << 8 | p[i]);
+    for (size_t i = Width; i-- > 0;) value = static_cast<T>(value << 8 | p[i]);
     return value;
 }
 
-template <typename T, size_t kBytes>
+template <typename T, size_t Width>
 constexpr void StoreBig(uint8_t* p, T value) {
-    for (size_t i = 0; i < kBytes; ++i)
-        p[i] = static_cast<uint8_t>(value >> (8 * (kBytes - 1 - i)));
+    for (size_t i = 0; i < Width; ++i)
+        p[i] = static_cast<uint8_t>(value >> (8 * (Width - 1 - i)));
 }
 
-template <typename T, size_t kBytes>
+template <typename T, size_t Width>
 constexpr void StoreLittle(uint8_t* p, T value) {
-    for (size_t i = 0; i < kBytes; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
+    for (size_t i = 0; i < Width; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace byte_order_detail
