@@ -32,8 +32,7 @@ constexpr T LoadLittle(const uint8_t* p) {
 
 template <typename T, size_t Width>
 constexpr void StoreBig(uint8_t* p, T value) {
-    for (size_t i = 0; i < Width; ++i)
-        p[i] = static_cast<uint8_t>(value >> (8 * (Width - 1 - i)));
+    for (size_t i = 0; i < Width; ++i) p[i] = static_cast<uint8_t>(value >> (8 * (Width - 1 - i)));
 }
 
 template <typename T, size_t Width>
