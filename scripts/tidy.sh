@@ -14,10 +14,12 @@ if [ ! -f "$build/compile_commands.json" ]; then
   exit 2
 fi
 since=$(git merge-base "$base" HEAD)
+# Folders named fixture hold sample trees for a checker's self-test, not code
+# that builds.
 mapfile -t files < <({
   git diff --name-only --diff-filter=d "$since" -- '*.h' '*.cpp'
   git ls-files --others --exclude-standard -- '*.h' '*.cpp'
-} | sort -u)
+} | grep -Ev '(^|/)fixture/' | sort -u)
 if ((${#files[@]} == 0)); then
   echo "tidy: no C++ file changed since $base"
   exit 0
