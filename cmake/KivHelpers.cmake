@@ -88,6 +88,16 @@ function(kiv_benchmark name)
   kiv_target_defaults(${name})
 endfunction()
 
+# With clang and KIV_FUZZ, the target `kiv_fuzzers` builds every libFuzzer
+# binary (and its replay executable, whose build may write the corpus), and
+# fuzz/fuzzers.txt lists one line per fuzzer: its path, a tab, its corpus
+# folder. scripts/test.sh runs each of them from that list.
+if(KIV_FUZZ AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_custom_target(kiv_fuzzers)
+  set(KIV_FUZZER_LIST ${CMAKE_BINARY_DIR}/fuzz/fuzzers.txt)
+  file(WRITE ${KIV_FUZZER_LIST} "")
+endif()
+
 # A fuzz target: one source defining LLVMFuzzerTestOneInput. Always builds a
 # replay executable that CTest runs over the checked-in corpus folder (so the
 # corpus runs under the sanitizers in CI); with clang and KIV_FUZZ it also
@@ -108,5 +118,8 @@ function(kiv_fuzz_target name)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_LIBS})
     set_target_properties(${name}_fuzzer PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    kiv_target_defaults(${name}_fuzzer)
+    add_dependencies(kiv_fuzzers ${name}_fuzzer ${name}_replay)
+    file(APPEND ${KIV_FUZZER_LIST} "${CMAKE_BINARY_DIR}/fuzz/${name}_fuzzer\t${ARG_CORPUS}\n")
   endif()
 endfunction()

@@ -131,9 +131,11 @@ void KivApp::RegisterWindowFlagWatchers() {
     // and only while it still exists. The callback itself reads nothing of the
     // application, only the context, which outlives it.
     kiv::ui::WindowedAppContext& context = app_context();
-    for (const auto& [flag, handler] : watchers) {
+    for (const auto& watcher : watchers) {
+        // Not a structured binding: clang 14 cannot capture one in a lambda.
+        const Handler& handler = watcher.second;
         uint64_t id = kiv::cvar::RegisterChangeCallback(
-            flag, [this, &context, handler](std::string_view, std::string_view value) {
+            watcher.first, [this, &context, handler](std::string_view, std::string_view value) {
                 context.CallInUIThread([this, handler, text = std::string(value)] {
                     if (window_) handler(*window_, text);
                 });

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+  # formatting and naming checks
+  clang-format clang-tidy git
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
   # logging, configuration

@@ -3,15 +3,13 @@
 #include <array>
 
 #include "platform/d3d/format.h"
+#include "runtime/guest/byte_order.h"
 
 namespace d3d {
 
 namespace {
 
 constexpr uint32_t kSide = 4;
-
-uint32_t Read16(const uint8_t* p) { return uint32_t{p[0]} | uint32_t{p[1]} << 8; }
-uint32_t Read32(const uint8_t* p) { return Read16(p) | Read16(p + 2) << 16; }
 
 struct Rgb {
     uint32_t r, g, b;
@@ -32,7 +30,7 @@ Rgb Mix(Rgb x, Rgb y, uint32_t wx, uint32_t wy) {
 // Colour part of a block: 4 colours, or 3 and transparent black when the
 // first endpoint is not greater and the block may use that mode (DXT1 only).
 std::array<uint32_t, 16> DecodeColours(const uint8_t* block, bool allow_three_colour) {
-    const uint32_t c0 = Read16(block), c1 = Read16(block + 2);
+    const uint32_t c0 = kiv::guest::ReadLE16(block), c1 = kiv::guest::ReadLE16(block + 2);
     const Rgb e0 = Expand565(c0), e1 = Expand565(c1);
     std::array<uint32_t, 4> palette{};
     palette[0] = Pack(e0, 255);
@@ -44,7 +42,7 @@ std::array<uint32_t, 16> DecodeColours(const uint8_t* block, bool allow_three_co
         palette[2] = Pack(Mix(e0, e1, 1, 1), 255);
         palette[3] = 0;
     }
-    const uint32_t indices = Read32(block + 4);
+    const uint32_t indices = kiv::guest::ReadLE32(block + 4);
     std::array<uint32_t, 16> texels{};
     for (uint32_t i = 0; i < 16; ++i) texels[i] = palette[(indices >> (2 * i)) & 3];
     return texels;

@@ -138,18 +138,4 @@ void GLRenderer::Present(const DeviceState& state) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-std::vector<uint8_t> GLRenderer::ReadBackBuffer() {
-    std::vector<uint8_t> upright(size_t{width_} * height_ * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_), GL_RGBA,
-                 GL_UNSIGNED_BYTE, upright.data());
-    std::vector<uint8_t> rows(upright.size());
-    const size_t row = size_t{width_} * 4;
-    for (uint32_t y = 0; y < height_; ++y) {
-        std::copy_n(&upright[(height_ - 1 - y) * row], row, &rows[y * row]);
-    }
-    return rows;
-}
-
 }  // namespace d3d

@@ -51,8 +51,8 @@ public:
 
     GLTextureCache& textures() { return textures_; }
     GLProgramCache& programs() { return programs_; }
-    // Reads the back buffer, rows top first, RGBA bytes (for tests and tools).
-    std::vector<uint8_t> ReadBackBuffer();
+    // The framebuffer the device draws into (tests read it back).
+    GLuint back_buffer_framebuffer() const { return framebuffer_; }
 
 private:
     GLRenderer(kiv::gpu::GuestOutput* output, uint32_t width, uint32_t height);

@@ -6,6 +6,7 @@
 #include "platform/d3d/format.h"
 #include "platform/d3dx/d3dx_constants.h"
 #include "platform/d3dx/image_reader.h"
+#include "runtime/guest/byte_order.h"
 
 namespace d3dx {
 
@@ -32,9 +33,9 @@ constexpr uint32_t FourCC(const char (&s)[5]) {
            uint32_t(uint8_t(s[3])) << 24;
 }
 
+// Callers check the size first.
 uint32_t Word(std::span<const uint8_t> file, size_t offset) {
-    return uint32_t{file[offset]} | uint32_t{file[offset + 1]} << 8 |
-           uint32_t{file[offset + 2]} << 16 | uint32_t{file[offset + 3]} << 24;
+    return kiv::guest::ReadLE32(file.data() + offset);
 }
 
 struct DdsHeader {

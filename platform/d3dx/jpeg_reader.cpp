@@ -4,8 +4,8 @@
 #include <new>
 
 // jpeglib.h needs size_t and FILE declared before it.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 #include "platform/d3d/d3d_constants.h"
 #include "platform/d3dx/d3dx_constants.h"

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "runtime/xex/byte_view.h"
+#include "runtime/guest/byte_order.h"
 #include "runtime/xex/xex_constants.h"
 #include "runtime/xex/xex_image.h"
 
 namespace kiv::xex {
 namespace {
+
+using guest::ByteView;
 
 XexError Error(XexErrorCode code, std::string message) { return {code, std::move(message)}; }
 

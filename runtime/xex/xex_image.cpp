@@ -4,11 +4,13 @@
 
 #include <map>
 
-#include "runtime/xex/byte_view.h"
+#include "runtime/guest/byte_order.h"
 #include "runtime/xex/xex_constants.h"
 
 namespace kiv::xex {
 namespace {
+
+using guest::ByteView;
 
 XexParseResult Fail(XexErrorCode code, std::string message) {
     XexParseResult result;
@@ -34,7 +36,7 @@ std::optional<Record> LocateRecord(const ByteView& header, uint32_t key, uint32_
                 fmt::format("header {:08X}: its record at {:#x} is past the header", key, value);
             return std::nullopt;
         }
-        record.length = header.U32(value);
+        record.length = header.BE32(value);
         if (record.length < 4) {
             error = fmt::format("header {:08X}: record length {} is too small", key, record.length);
             return std::nullopt;
@@ -50,28 +52,28 @@ std::optional<Record> LocateRecord(const ByteView& header, uint32_t key, uint32_
 
 XexExecutionInfo ReadExecutionInfo(const ByteView& header, uint32_t at) {
     XexExecutionInfo info;
-    info.media_id = header.U32(at + kExecMediaIdOffset);
-    info.version = header.U32(at + kExecVersionOffset);
-    info.base_version = header.U32(at + kExecBaseVersionOffset);
-    info.title_id = header.U32(at + kExecTitleIdOffset);
+    info.media_id = header.BE32(at + kExecMediaIdOffset);
+    info.version = header.BE32(at + kExecVersionOffset);
+    info.base_version = header.BE32(at + kExecBaseVersionOffset);
+    info.title_id = header.BE32(at + kExecTitleIdOffset);
     info.platform = header.U8(at + kExecPlatformOffset);
     info.executable_table = header.U8(at + kExecExecutableTableOffset);
     info.disc_number = header.U8(at + kExecDiscNumberOffset);
     info.disc_count = header.U8(at + kExecDiscCountOffset);
-    info.savegame_id = header.U32(at + kExecSavegameIdOffset);
+    info.savegame_id = header.BE32(at + kExecSavegameIdOffset);
     return info;
 }
 
 XexFileFormat ReadFileFormat(const ByteView& header, const Record& record) {
     XexFileFormat format;
-    format.encryption_type = header.U16(record.offset + kFormatEncryptionOffset);
-    format.compression_type = header.U16(record.offset + kFormatCompressionOffset);
+    format.encryption_type = header.BE16(record.offset + kFormatEncryptionOffset);
+    format.compression_type = header.BE16(record.offset + kFormatCompressionOffset);
     if (format.compression_type == kCompressionBasic) {
         const uint32_t count = (record.length - kFormatBlocksOffset) / kFormatBlockSize;
         format.blocks.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
             const uint32_t at = record.offset + kFormatBlocksOffset + i * kFormatBlockSize;
-            format.blocks.push_back({header.U32(at), header.U32(at + 4)});
+            format.blocks.push_back({header.BE32(at), header.BE32(at + 4)});
         }
     }
     return format;
@@ -93,16 +95,16 @@ XexParseResult ParseXexImage(std::span<const uint8_t> file) {
             XexErrorCode::kTruncated,
             fmt::format("the file ({} bytes) is shorter than the image header", file.size()));
     }
-    if (bytes.U32(0) != kMagic) {
+    if (bytes.BE32(0) != kMagic) {
         return Fail(XexErrorCode::kBadMagic,
-                    fmt::format("not an executable image (magic {:08X})", bytes.U32(0)));
+                    fmt::format("not an executable image (magic {:08X})", bytes.BE32(0)));
     }
 
     XexImage image;
-    image.module_flags = bytes.U32(kModuleFlagsOffset);
-    image.body_offset = bytes.U32(kBodyOffsetOffset);
-    image.security_offset = bytes.U32(kSecurityOffsetOffset);
-    const uint32_t header_count = bytes.U32(kHeaderCountOffset);
+    image.module_flags = bytes.BE32(kModuleFlagsOffset);
+    image.body_offset = bytes.BE32(kBodyOffsetOffset);
+    image.security_offset = bytes.BE32(kSecurityOffsetOffset);
+    const uint32_t header_count = bytes.BE32(kHeaderCountOffset);
     if (image.body_offset > file.size()) {
         return Fail(XexErrorCode::kBadOffset,
                     fmt::format("the body offset {:#x} is past the end of the file ({} bytes)",
@@ -120,9 +122,9 @@ XexParseResult ParseXexImage(std::span<const uint8_t> file) {
             XexErrorCode::kBadOffset,
             fmt::format("the security info at {:#x} runs past the header", image.security_offset));
     }
-    image.security.image_size = header.U32(image.security_offset + kSecurityImageSizeOffset);
-    image.security.image_flags = header.U32(image.security_offset + kSecurityImageFlagsOffset);
-    image.security.load_address = header.U32(image.security_offset + kSecurityLoadAddressOffset);
+    image.security.image_size = header.BE32(image.security_offset + kSecurityImageSizeOffset);
+    image.security.image_flags = header.BE32(image.security_offset + kSecurityImageFlagsOffset);
+    image.security.load_address = header.BE32(image.security_offset + kSecurityLoadAddressOffset);
     if (image.security.image_size == 0) {
         return Fail(XexErrorCode::kBadValue, "the image size is 0");
     }
@@ -131,7 +133,7 @@ XexParseResult ParseXexImage(std::span<const uint8_t> file) {
     std::map<uint32_t, uint32_t> directory;
     for (uint32_t i = 0; i < header_count; ++i) {
         const uint32_t at = kDirectoryOffset + i * kDirectoryEntrySize;
-        directory.emplace(header.U32(at), header.U32(at + 4));
+        directory.emplace(header.BE32(at), header.BE32(at + 4));
     }
     auto inline_value = [&](uint32_t key) -> std::optional<uint32_t> {
         auto it = directory.find(key);

@@ -272,7 +272,7 @@ TEST_F(KivAppDisplayTest, EscapeSwitchesBetweenFullscreenAndWindowed) {
 
 TEST_F(KivAppDisplayTest, FrameCounterShowsAtTheTopLeftOnlyWithShowFps) {
     // x/y box around the counter's place (12, 12) and what lies below it.
-    const uint32_t kBox[] = {0, 0, 320, 48};
+    constexpr uint32_t kBox[] = {0, 0, 320, 48};
     kiv::ui::ResetFrameCounterForTesting(nullptr);
     Screenshot hidden = Paint("fps_hidden");
     EXPECT_TRUE(hidden.IsBlack(kBox[0], kBox[1], kBox[2], kBox[3]));

@@ -177,7 +177,7 @@ TEST_F(KivAppPresentationTest, FailuresEndStartUpWithTheirMessageAndNoWindow) {
 }
 
 TEST_F(KivAppPresentationTest, GraphicsSystemDecidesDrawersOverlaysAndPresenter) {
-    const std::set<std::string> kOverlayBinds = {"bind_debug_overlay", "bind_console",
+    const std::set<std::string> overlay_binds = {"bind_debug_overlay", "bind_console",
                                                  "bind_settings", "bind_achievements",
                                                  "bind_toggle_window"};
     struct Case {
@@ -215,12 +215,12 @@ TEST_F(KivAppPresentationTest, GraphicsSystemDecidesDrawersOverlaysAndPresenter)
         EXPECT_EQ(app.fps_overlay() != nullptr, c.overlays);
         std::set<std::string> binds = BindNames();
         EXPECT_EQ(
-            std::includes(binds.begin(), binds.end(), kOverlayBinds.begin(), kOverlayBinds.end()),
+            std::includes(binds.begin(), binds.end(), overlay_binds.begin(), overlay_binds.end()),
             c.overlays);
 
         app.OnDestroy();
         binds = BindNames();
-        for (const std::string& bind : kOverlayBinds) EXPECT_FALSE(binds.contains(bind)) << bind;
+        for (const std::string& bind : overlay_binds) EXPECT_FALSE(binds.contains(bind)) << bind;
     }
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/guest/byte_order.h"
+
 namespace test_support {
 
 inline void PutBigEndian32(std::vector<uint8_t>& bytes, uint32_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    kiv::guest::WriteBE32(bytes.data() + at, value);
 }
 
 }  // namespace test_support

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "runtime/guest/byte_order.h"
 #include "tools/xex_writer/demo_image_constants.h"
 
 namespace wobblecrest::tools {
@@ -17,15 +18,11 @@ uint32_t AlignUp(uint32_t value) {
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t at, uint32_t value) {
-    out[at] = static_cast<uint8_t>(value >> 24);
-    out[at + 1] = static_cast<uint8_t>(value >> 16);
-    out[at + 2] = static_cast<uint8_t>(value >> 8);
-    out[at + 3] = static_cast<uint8_t>(value);
+    kiv::guest::WriteBE32(out.data() + at, value);
 }
 
 void Put16(std::vector<uint8_t>& out, uint32_t at, uint16_t value) {
-    out[at] = static_cast<uint8_t>(value >> 8);
-    out[at + 1] = static_cast<uint8_t>(value);
+    kiv::guest::WriteBE16(out.data() + at, value);
 }
 
 }  // namespace

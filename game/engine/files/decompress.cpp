@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/engine/files/files_constants.h"
+#include "platform/xapi/byte_order.h"
 
 namespace game {
 
@@ -20,8 +21,7 @@ public:
     }
     bool Word(uint32_t& out) {
         if (size_ - std::min(at_, size_) < 4) return false;
-        out = data_[at_] | data_[at_ + 1] << 8 | data_[at_ + 2] << 16 |
-              static_cast<uint32_t>(data_[at_ + 3]) << 24;
+        out = xapi::ReadLE32(data_ + at_);
         at_ += 4;
         return true;
     }
@@ -43,10 +43,6 @@ bool Begin(const uint8_t* source, uint32_t source_size, uint32_t capacity, uint3
            CompressionHeader& header) {
     return ReadCompressionHeader(source, source_size, &header) && header.method == method &&
            RequiredCapacity(header) <= capacity;
-}
-
-void WriteLe32(uint8_t* to, uint32_t value) {
-    for (int i = 0; i < 4; ++i) to[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // One LZ back-reference; the length is before the cut to what remains.
@@ -77,12 +73,11 @@ bool ReadCompressionHeader(const uint8_t* source, uint32_t source_size, Compress
         return false;
     header->method = source[0] >> 4;
     header->parameter = source[0] & 0x0F;
-    header->decodedSize = source[1] | source[2] << 8 | source[3] << 16;
+    header->decodedSize = xapi::ReadLE24(source + 1);
     header->dataOffset = kCompressionHeaderSize;
     if (header->decodedSize == 0 && header->method != kMethodDifference) {
         if (source_size < kCompressionExtendedHeaderSize) return false;
-        header->decodedSize =
-            source[4] | source[5] << 8 | source[6] << 16 | static_cast<uint32_t>(source[7]) << 24;
+        header->decodedSize = xapi::ReadLE32(source + 4);
         header->dataOffset = kCompressionExtendedHeaderSize;
     }
     return true;
@@ -204,7 +199,7 @@ bool DecodeHuffman(const uint8_t* source, uint32_t source_size, uint8_t* destina
             packed = (packed >> width) | static_cast<uint32_t>(source[child]) << (32 - width);
             node = root;
             if (++symbols == per_word) {
-                WriteLe32(destination + out, packed);
+                xapi::WriteLE32(destination + out, packed);
                 out += 4;
                 remaining -= 4;
                 symbols = 0;

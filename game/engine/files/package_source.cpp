@@ -6,21 +6,20 @@
 #include "game/engine/files/compressed_reader.h"
 #include "game/engine/files/disk_file.h"
 #include "game/engine/files/fixed_text.h"
+#include "platform/xapi/byte_order.h"
 
 namespace game {
 
 namespace {
 
-uint32_t ReadBigEndian(const uint8_t* bytes) {
-    return static_cast<uint32_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
-}
+using xapi::ReadBE32;
 
 void ToHostOrder(PackageEntry& entry) {
     uint32_t* words[] = {&entry.size, &entry.storedSize, &entry.offset, &entry.method};
     for (uint32_t* word : words) {
         uint8_t bytes[4];
         std::memcpy(bytes, word, 4);
-        *word = ReadBigEndian(bytes);
+        *word = ReadBE32(bytes);
     }
 }
 
@@ -38,9 +37,8 @@ bool PackageSource::Open(const char* path) {
     if (open_) {
         uint8_t header[kPackageHeaderSize] = {};
         file_->Read(header, sizeof(header));
-        open_ =
-            ReadBigEndian(header) == kPackageMagic && ReadBigEndian(header + 4) == kPackageVersion;
-        entry_count_ = open_ ? ReadBigEndian(header + 8) : 0;
+        open_ = ReadBE32(header) == kPackageMagic && ReadBE32(header + 4) == kPackageVersion;
+        entry_count_ = open_ ? ReadBE32(header + 8) : 0;
     }
     if (open_) open_ = LoadDirectory();
     if (open_) {

@@ -4,15 +4,13 @@
 #include "game/engine/files/file_system.h"
 #include "game/engine/files/resource_constants.h"
 #include "game/engine/memory/game_alloc.h"
+#include "platform/xapi/byte_order.h"
 
 namespace game {
 
 namespace {
 
-uint32_t Word(const uint8_t* header, uint32_t index) {
-    const uint8_t* b = header + index * 4;
-    return static_cast<uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
-}
+uint32_t Word(const uint8_t* header, uint32_t index) { return xapi::ReadBE32(header + index * 4); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/engine/files/file_system.h"
 #include "game/engine/memory/game_alloc.h"
+#include "platform/xapi/byte_order.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ bool TextFileReader::Open(const std::string& name) {
     unit_size_ = 1;
     open_ = true;
     char16_t mark = 0;
-    if (size_ >= 2) mark = static_cast<char16_t>(buffer_[0] | buffer_[1] << 8);
+    if (size_ >= 2) mark = xapi::ReadLE16(buffer_);
     if (mark != kByteOrderMark) {
         Close();
         return false;

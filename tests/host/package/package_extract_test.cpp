@@ -61,7 +61,8 @@ class PackageRoundTrip : public ::testing::TestWithParam<LayoutCase> {};
 // Nested folders, files of every size class, files crossing the first hash-table
 // boundary, a table spread over several blocks with empty slots, in every layout.
 TEST_P(PackageRoundTrip, UnpacksEveryFileByteForByte) {
-    const auto [magic, separation, layout, table_first] = GetParam();
+    const auto [magic, separation, layout_case, table_first] = GetParam();
+    const BlockLayout layout = layout_case;  // clang 14 cannot capture a structured binding
     PackageOptions options;
     options.magic = magic;
     options.block_separation = separation;

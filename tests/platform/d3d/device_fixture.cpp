@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/d3d/device_wiring.h"
+#include "platform/d3d/gl_renderer.h"
 #include "runtime/gpu/gl_api.h"
 #include "runtime/gpu/graphics_system.h"
 #include "runtime/ui/imgui/immediate_drawer.h"
@@ -152,6 +153,11 @@ Picture DeviceTest::PresentAndRead() {
     picture.width = frame.width;
     picture.height = frame.height;
     return picture;
+}
+
+std::vector<uint8_t> DeviceTest::ReadBackBuffer() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->renderer->back_buffer_framebuffer());
+    return kiv::gpu::testing::ReadPixelsTopDown(kSide, kSide);
 }
 
 void DeviceTest::ExpectGolden(const Picture& picture, const std::string& name) {

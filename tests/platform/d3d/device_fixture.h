@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/d3d/device.h"
 #include "platform/d3d/render_state.h"
@@ -52,6 +53,8 @@ protected:
     void DrawQuad(float x0, float y0, float x1, float y1, uint32_t color = 0xFFFFFFFF);
     // Presents and returns the frame the guest output received.
     Picture PresentAndRead();
+    // The back buffer as drawn so far, RGBA rows top first, kSide by kSide.
+    std::vector<uint8_t> ReadBackBuffer();
     // Compares with golden/<name>.png at a small per-channel tolerance.
     void ExpectGolden(const Picture& picture, const std::string& name);
 

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "device_fixture.h"
-#include "platform/d3d/gl_renderer.h"
 #include "platform/d3d/gpu_ranges.h"
 #include "platform/d3dx/d3dx_constants.h"
 #include "platform/d3dx/image_file.h"
@@ -228,7 +227,7 @@ TEST_F(DeviceTest, ResolveCopiesIntoATextureThatIsThenDrawn) {
                               {-1.0f, 0.0f, 0.5f, 0xFFFF0000}};
     D3DDevice_DrawVerticesUP(device_, kPrimitiveTriangleList, 3, v, sizeof(ColorVertex));
     D3DDevice_SetFVF(device_, kTexFvf);  // draws what is batched
-    const std::vector<uint8_t> before = device_->renderer->ReadBackBuffer();
+    const std::vector<uint8_t> before = ReadBackBuffer();
 
     D3DTexture* texture = nullptr;
     ASSERT_EQ(D3DDevice_CreateTexture(device_, 32, 32, 1, 0, kFormatA8R8G8B8, 0, &texture), kOk);

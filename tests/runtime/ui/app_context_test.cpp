@@ -136,16 +136,16 @@ TEST_F(AppContextTest, ManyThreadsPostingEachFunctionRunsOnceInPostingOrder) {
 
 TEST_F(AppContextTest, EventHandlersSeeEventsInOrderAndMayRemoveEachOther) {
     std::vector<std::string> calls;
-    const uint32_t kCustom = SDL_RegisterEvents(1);
+    const uint32_t custom_type = SDL_RegisterEvents(1);
     uint64_t second = 0;
     context_.AddEventHandler([&](const SDL_Event& e) {
-        if (e.type != kCustom) return;
+        if (e.type != custom_type) return;
         calls.push_back("first");
         context_.RemoveEventHandler(second);
     });
     second = context_.AddEventHandler([&](const SDL_Event&) { calls.push_back("second"); });
     context_.AddEventHandler([&](const SDL_Event& e) {
-        if (e.type == kCustom) calls.push_back("third");
+        if (e.type == custom_type) calls.push_back("third");
     });
     // The context's own wake event is not handed to handlers.
     context_.CallInUIThread([] {});
@@ -153,7 +153,7 @@ TEST_F(AppContextTest, EventHandlersSeeEventsInOrderAndMayRemoveEachOther) {
     EXPECT_TRUE(calls.empty());
 
     SDL_Event event{};
-    event.type = kCustom;
+    event.type = custom_type;
     ASSERT_EQ(SDL_PushEvent(&event), 1);
     context_.RunOneTurn(0);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));

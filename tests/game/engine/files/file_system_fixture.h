@@ -1,6 +1,5 @@
-// A test's game memory and two data folders (mapped as "game:" and
-// "update:"), with helpers to write packages and loose files into them and
-// to bring the FileSystem up over them.
+// The game's FileSystem over a test's own folders (see GameFileSystem), with
+// helpers to write packages into the "game:" and "update:" folders.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,28 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/files/file_base.h"
 #include "game/engine/files/file_system.h"
-#include "platform/xapi/files/file_api.h"
-#include "platform/xapi/files/file_api_wiring.h"
-#include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/files/package_writer.h"
+#include "tests/support/game_file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {
 
 class FileSystemFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(memory_.ready());
-        xapi::SetGameFolder(game_.path());
-        xapi::SetUpdateFolder(update_.path());
-    }
-    void TearDown() override {
-        FileSystem::Destroy();
-        xapi::SetGameFolder({});
-        xapi::SetUpdateFolder({});
-    }
+    void SetUp() override { ASSERT_TRUE(files_.ready()); }
 
     void WriteGamePackage(const std::string& file, const std::vector<PackageWriterEntry>& entries,
                           const PackageWriterOptions& options = {}) {
@@ -40,23 +27,16 @@ protected:
         update_.Write(file, BuildPackage(entries));
     }
     FileSystem& StartFileSystem() {
-        EXPECT_TRUE(FileSystem::Create());
+        EXPECT_TRUE(files_.Start());
         return *FileSystem::Get();
     }
-    // The whole of a file read through the FileSystem in requests of step bytes.
     std::string ReadAll(const char* name, uint32_t step) {
-        FileBase* file = FileSystem::Get()->OpenFile(name);
-        if (file == nullptr) return "<missing>";
-        std::string out;
-        std::string chunk(step, '\0');
-        while (uint32_t got = file->Read(chunk.data(), step)) out.append(chunk.data(), got);
-        FileSystem::CloseFile(file);
-        return out;
+        return GameFileSystem::ReadAll(name, step);
     }
 
-    GameMemory memory_;
-    test_support::TempFolder game_;
-    test_support::TempFolder update_;
+    GameFileSystem files_;
+    const test_support::TempFolder& game_ = files_.game();
+    const test_support::TempFolder& update_ = files_.update();
 };
 
 }  // namespace game

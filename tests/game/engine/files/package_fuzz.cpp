@@ -9,10 +9,7 @@
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/file_system.h"
 #include "game/engine/files/package_source.h"
-#include "platform/xapi/files/file_api.h"
-#include "platform/xapi/files/file_api_wiring.h"
-#include "tests/game/engine/files/game_memory.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/game_file_system.h"
 
 using namespace game;
 
@@ -21,20 +18,6 @@ namespace {
 constexpr uint32_t kMaxEntries = 32;
 constexpr uint32_t kMaxRead = 1 << 22;
 constexpr uint32_t kMaxSmallSteps = 1 << 14;
-
-struct Environment {
-    Environment() {
-        xapi::SetGameFolder(folder.path());
-        ready = memory.ready() && FileSystem::Create();
-    }
-    ~Environment() {
-        FileSystem::Destroy();
-        xapi::SetGameFolder({});
-    }
-    GameMemory memory;
-    test_support::TempFolder folder;
-    bool ready = false;
-};
 
 void ReadEntry(PackageSource& source, const char* name, uint32_t step, uint32_t limit) {
     FileBase* file = source.OpenFile(name);
@@ -52,9 +35,10 @@ void ReadEntry(PackageSource& source, const char* name, uint32_t step, uint32_t 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Environment environment;
-    if (!environment.ready) return 0;
-    environment.folder.Write("fuzz.pak", std::string(reinterpret_cast<const char*>(data), size));
+    static GameFileSystem files;
+    static const bool ready = files.Start();
+    if (!ready) return 0;
+    files.game().Write("fuzz.pak", std::string(reinterpret_cast<const char*>(data), size));
     PackageSource source(FileSystem::Get(), FileSystem::Get());
     if (!source.Open("fuzz.pak")) return 0;
     for (uint32_t i = 0; i < source.entry_count() && i < kMaxEntries; ++i) {
