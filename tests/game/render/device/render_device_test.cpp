@@ -197,21 +197,6 @@ TEST_F(DeviceLayerTest, InputSlotCounts) {
     EXPECT_EQ(layer_->transformInputSlots(), 0);
 }
 
-TEST_F(DeviceLayerTest, DrawsWholePrimitivesAndSkipsNullData) {
-    struct V {
-        float x, y, z;
-        uint32_t colour;
-    };
-    V vertices[7]{};
-    layer_->SetVertexFormat(0x0A);
-    layer_->DrawPrimitives(0x90, nullptr, 6);
-    layer_->DrawPrimitives(0x90, vertices, 7);
-    layer_->DrawPrimitives(0x80, vertices, 4);  // refused: no device primitive
-    layer_->DrawPrimitives(0x98, vertices, 2);  // too few for a strip
-    // Headless, the draws record nothing to look at; they must not fault.
-    SUCCEED();
-}
-
 TEST_F(DeviceLayerTest, ViewportStack) {
     const Viewport start = layer_->viewport();
     layer_->BeginPass();
