@@ -30,7 +30,9 @@ if(KIV_TSAN AND KIV_SANITIZE)
   message(FATAL_ERROR "KIV_TSAN and KIV_SANITIZE exclude each other: configure a separate build")
 endif()
 if(KIV_TSAN)
-  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  # GCC cannot check a standalone fence under TSan; it warns, and the warning
+  # stays a warning so that such code still builds here.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-error=tsan)
   add_link_options(-fsanitize=thread)
 endif()
 
