@@ -2,6 +2,7 @@
 option(KIV_BUILD_TESTS "Build the unit tests" ON)
 option(KIV_BUILD_BENCHMARKS "Build the benchmarks" ON)
 option(KIV_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KIV_TSAN "Build with ThreadSanitizer, for the thread tests (not with KIV_SANITIZE)" OFF)
 option(KIV_WERROR "Treat compiler warnings as errors" OFF)
 option(KIV_FUZZ "With clang: instrument everything for libFuzzer and build the fuzzers" OFF)
 
@@ -22,6 +23,17 @@ if(KIV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+# ThreadSanitizer cannot share a process with AddressSanitizer.
+if(KIV_TSAN AND KIV_SANITIZE)
+  message(FATAL_ERROR "KIV_TSAN and KIV_SANITIZE exclude each other: configure a separate build")
+endif()
+if(KIV_TSAN)
+  # GCC cannot check a standalone fence under TSan; it warns, and the warning
+  # stays a warning so that such code still builds here.
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-error=tsan)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # libFuzzer needs coverage from the libraries under test, not only from the

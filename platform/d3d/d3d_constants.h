@@ -16,7 +16,8 @@ inline constexpr int32_t kErrorFail = static_cast<int32_t>(0x80004005u);
 
 // GPU texture format codes. Bit 8 marks the console's tiled variant; this
 // library keeps every texture in one linear layout, so both variants of a
-// format describe the same texels.
+// format describe the same texels (see LinearLevelTexels in format.h).
+inline constexpr uint32_t kFormatTiledBit = 0x00000100;
 inline constexpr uint32_t kFormatL8 = 0x28000102;
 inline constexpr uint32_t kFormatA8L8 = 0x0800014A;
 inline constexpr uint32_t kFormatL16 = 0x1A220158;

@@ -35,7 +35,7 @@ constexpr FormatEntry kFormats[] = {
 
 std::optional<FormatInfo> DescribeFormat(uint32_t gpu_format) {
     for (const FormatEntry& entry : kFormats) {
-        if (entry.code == gpu_format) return entry.info;
+        if (LinearFormat(entry.code) == LinearFormat(gpu_format)) return entry.info;
     }
     return std::nullopt;
 }
@@ -58,6 +58,14 @@ uint32_t RowCount(uint32_t gpu_format, uint32_t height) {
 
 uint64_t LevelSize(uint32_t gpu_format, uint32_t width, uint32_t height) {
     return RowPitch(gpu_format, width) * RowCount(gpu_format, height);
+}
+
+uint32_t LinearFormat(uint32_t gpu_format) { return gpu_format & ~kFormatTiledBit; }
+
+std::span<const uint8_t> LinearLevelTexels(uint32_t gpu_format, const uint8_t* texels,
+                                           uint32_t width, uint32_t height) {
+    if (!texels) return {};
+    return {texels, static_cast<size_t>(LevelSize(gpu_format, width, height))};
 }
 
 }  // namespace d3d

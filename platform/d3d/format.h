@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace d3d {
 
@@ -29,7 +30,10 @@ struct FormatInfo {
     bool compressed;
 };
 
+// Either variant of a format, tiled or linear, has the same description.
 std::optional<FormatInfo> DescribeFormat(uint32_t gpu_format);
+// The format code with the tiled bit cleared.
+uint32_t LinearFormat(uint32_t gpu_format);
 
 // Bytes of one row of texels (one row of blocks when compressed); 0 for an
 // unknown format.
@@ -38,5 +42,14 @@ uint64_t RowPitch(uint32_t gpu_format, uint32_t width);
 uint32_t RowCount(uint32_t gpu_format, uint32_t height);
 // Bytes of one level of width x height texels; 0 for an unknown format.
 uint64_t LevelSize(uint32_t gpu_format, uint32_t width, uint32_t height);
+
+// The one place that decides the layout of the texels a texture upload reads:
+// level 0 of width x height texels at `texels`, returned in the linear layout
+// above. Texels are kept linear, and the console's tiled codes (bit 8) are
+// read as linear too: no description of the tiled layout is available, so a
+// tiled texture from the console's own data shows scrambled. An untiler
+// replaces this function. Empty for an unknown format or no texels.
+std::span<const uint8_t> LinearLevelTexels(uint32_t gpu_format, const uint8_t* texels,
+                                           uint32_t width, uint32_t height);
 
 }  // namespace d3d

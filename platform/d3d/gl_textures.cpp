@@ -144,12 +144,12 @@ GLuint GLTextureCache::PrepareResolveTarget(const D3DTexture* texture) {
 void GLTextureCache::Upload(const D3DTexture* texture, Entry& entry) {
     const FormatInfo info = *DescribeFormat(texture->format);
     const GLFormat gl = GLFormatOf(info.kind);
-    const void* pixels = texture->texels;
+    const std::span<const uint8_t> texels =
+        LinearLevelTexels(texture->format, texture->texels, texture->width, texture->height);
+    const void* pixels = texels.data();
     if (info.compressed) {
         scratch_.resize(size_t{texture->width} * texture->height);
-        const size_t size = LevelSize(texture->format, texture->width, texture->height);
-        DecompressBlocks(texture->format, {texture->texels, size}, texture->width, texture->height,
-                         scratch_);
+        DecompressBlocks(texture->format, texels, texture->width, texture->height, scratch_);
         pixels = scratch_.data();
     }
     glBindTexture(GL_TEXTURE_2D, entry.name);
