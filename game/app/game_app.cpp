@@ -134,6 +134,7 @@ void GameApp::Shutdown() {
     InputManager::Destroy();
     SoundSystem::Destroy();
     DestroyRenderer();
+    GameString().swap(text);
 }
 
 bool GameApp::LoadFrontScreen() {
@@ -152,7 +153,7 @@ bool GameApp::LoadFrontScreen() {
 }
 
 bool GameApp::LoadHintList() {
-    hintList = GameNewObject<std::vector<UiElement*>>(kMemoryTagGameObject);
+    hintList = GameNewObject<HintList>(kMemoryTagGameObject);
     if (hintList == nullptr) return false;
     DataNodeRef document;
     if (!LoadDataTree(document, kHintsDocumentName, -1) || !document) return false;
