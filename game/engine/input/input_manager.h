@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "game/engine/input/input_constants.h"
-#include "game/engine/memory/game_allocator_adaptor.h"
 #include "game/engine/input/input_event.h"
 #include "game/engine/input/pad_record.h"
 #include "game/engine/math/vec2.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 

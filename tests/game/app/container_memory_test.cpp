@@ -33,6 +33,7 @@ static_assert(kOnContainerTag<decltype(InputManager::listeners)>);
 static_assert(kOnContainerTag<decltype(InputManager::queue)>);
 static_assert(kOnContainerTag<decltype(InputManager::lostPads)>);
 static_assert(kOnContainerTag<DebugTreeNode::ChildList>);
+static_assert(kOnContainerTag<FileSystem::SourceList>);
 static_assert(kOnContainerTag<UiManager::ElementList>);
 static_assert(kOnContainerTag<ResourceManifest::ResourceList>);
 static_assert(kOnContainerTag<GameApp::HintList>);

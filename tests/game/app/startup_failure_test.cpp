@@ -45,16 +45,18 @@ bool FailOneStep(StartupStage stage, uint32_t step) {
 
 // Whether each engine singleton exists, in the order CreateSingletons makes them.
 std::vector<bool> EngineSingletons() {
-    return {GetGameHeapState().ready,  IsEngineRunning(),           DebugLog::Get() != nullptr,
-            Allocator::Get() != nullptr, FileSystem::Get() != nullptr, ScriptHost::Get() != nullptr,
-            DebugTrees::Get() != nullptr, GetGameData() != nullptr,  SessionHoldCount() != nullptr};
+    return {GetGameHeapState().ready,     IsEngineRunning(),
+            DebugLog::Get() != nullptr,   Allocator::Get() != nullptr,
+            FileSystem::Get() != nullptr, ScriptHost::Get() != nullptr,
+            DebugTrees::Get() != nullptr, GetGameData() != nullptr,
+            SessionHoldCount() != nullptr};
 }
 
 // The application singletons Init makes, each of which Shutdown must take.
 std::vector<bool> AppSingletons() {
-    return {Renderer::Get() != nullptr,    SoundSystem::Get() != nullptr,
-            InputManager::Get() != nullptr, UiManager::Get() != nullptr,
-            StringTable::Get() != nullptr,  LiveServices::Get() != nullptr,
+    return {Renderer::Get() != nullptr,           SoundSystem::Get() != nullptr,
+            InputManager::Get() != nullptr,       UiManager::Get() != nullptr,
+            StringTable::Get() != nullptr,        LiveServices::Get() != nullptr,
             AchievementTracker::Get() != nullptr, ProgressData::Get() != nullptr,
             DebugMenu::Get() != nullptr};
 }
@@ -107,14 +109,14 @@ TEST_F(StartupFailureTest, CreateSingletonsFailingAtEachStepKeepsOnlyTheStepsBef
 }
 
 TEST_F(StartupFailureTest, InitFailingAtEachStepShutsDownToTheMemoryItStartedWith) {
+    g_failing_stage = StartupStage::kAppInit;
+    g_failing_step = kAppInitSteps;
     ASSERT_TRUE(CreateSingletons());
     StartupSettings settings;
     WriteStartupDefaults(settings);
     settings.startModeKind = kModeMenuController;
-    g_failing_stage = StartupStage::kAppInit;
     {
         // Whatever the first start-up makes once and keeps is out of the count.
-        g_failing_step = kAppInitSteps;
         GameApp warm_up;
         ASSERT_TRUE(warm_up.Init(settings));
         warm_up.Shutdown();
