@@ -9,6 +9,10 @@ namespace game {
 
 std::atomic<AppMode*> backgroundBuildMode{nullptr};
 
+namespace {
+TestModeFactory g_test_mode_factory = nullptr;
+}
+
 AppMode::~AppMode() { CancelAndWaitForLoader(); }
 
 void AppMode::CancelAndWaitForLoader() {
@@ -30,9 +34,11 @@ AppMode* CreateAppMode(GameApp* owner, int32_t kind) {
         case kModeLayerScreen:
             return new (kMemoryTagGameObject) LayerScreen(owner);
         default:
-            return nullptr;
+            return g_test_mode_factory != nullptr ? g_test_mode_factory(owner, kind) : nullptr;
     }
 }
+
+void SetTestModeFactory(TestModeFactory factory) { g_test_mode_factory = factory; }
 
 bool WaitWhileBusy(AppMode* mode) {
     while (mode->busy.load(std::memory_order_acquire) &&

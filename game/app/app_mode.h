@@ -77,6 +77,11 @@ private:
 // when no memory is left.
 AppMode* CreateAppMode(GameApp* owner, int32_t kind);
 
+// For tests: asked for the kinds the factory does not make itself, so a test
+// can watch a switch from inside a mode; null (the default) makes none.
+using TestModeFactory = AppMode* (*)(GameApp* owner, int32_t kind);
+void SetTestModeFactory(TestModeFactory factory);
+
 // The wait point of a background build: sleeps in steps of kBusyPollMs while
 // the mode is busy, not cancelled and no online session exists. True unless
 // the build was cancelled.

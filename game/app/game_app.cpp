@@ -2,6 +2,7 @@
 
 #include "game/app/app_constants.h"
 #include "game/app/app_mode.h"
+#include "game/app/singletons.h"
 #include "game/app/startup_settings.h"
 #include "game/audio/sound_system_placeholder.h"
 #include "game/engine/data/data_node.h"
@@ -47,49 +48,56 @@ GameApp::GameApp() : useFixedFrameTime(1) {}
 GameApp::~GameApp() { Shutdown(); }
 
 bool GameApp::Init(const StartupSettings& settings) {
-    initOk = Renderer::Create(settings) ? 1 : 0;
-    if (initOk) initOk = SoundSystem::Create(settings) ? 1 : 0;
-    if (initOk) {
+    // Each step runs only while every earlier one succeeded; a test may fail it.
+    uint32_t index = 0;
+    const auto step = [this, &index] {
+        if (initOk && StartupStepFails(StartupStage::kAppInit, index++)) initOk = 0;
+        return initOk != 0;
+    };
+    initOk = 1;
+    if (step()) initOk = Renderer::Create(settings) ? 1 : 0;
+    if (step()) initOk = SoundSystem::Create(settings) ? 1 : 0;
+    if (step()) {
         initOk = InputManager::Create() ? 1 : 0;
         if (InputManager* input = InputManager::Get()) {
             input->connectionEventsEnabled = settings.inputOption;
         }
     }
-    if (initOk) initOk = UiManager::Create() ? 1 : 0;
-    if (initOk) {
+    if (step()) initOk = UiManager::Create() ? 1 : 0;
+    if (step()) {
         resourceManifest = new (kMemoryTagGameObject) ResourceManifest();
         initOk = resourceManifest != nullptr && LoadResourceManifest(resourceManifest, 0) ? 1 : 0;
     }
-    if (initOk) {
+    if (step()) {
         pauseState = new (kMemoryTagGameObject) PauseState();
         initOk = pauseState != nullptr && pauseState->Init(settings) ? 1 : 0;
     }
-    if (initOk) {
+    if (step()) {
         initOk = StringTable::Create() ? 1 : 0;
         if (StringTable* table = StringTable::Get()) {
             RegisterDataPaths(table, settings.regionClass, settings.language);
         }
     }
-    if (initOk) initOk = LiveServices::Create(this) ? 1 : 0;
-    if (initOk) {
+    if (step()) initOk = LiveServices::Create(this) ? 1 : 0;
+    if (step()) {
         initOk = AchievementTracker::Create(this) ? 1 : 0;
         if (initOk) initOk = AchievementTracker::Get()->AttachLiveServices() ? 1 : 0;
     }
-    if (initOk) initOk = ProgressData::Create(this) ? 1 : 0;
-    if (initOk) initOk = DebugMenu::Create(this) ? 1 : 0;
-    if (initOk) {
+    if (step()) initOk = ProgressData::Create(this) ? 1 : 0;
+    if (step()) initOk = DebugMenu::Create(this) ? 1 : 0;
+    if (step()) {
         frontLayout = LoadAttachedLayout(kFrontLayoutName);
         initOk = frontLayout != nullptr ? 1 : 0;
     }
-    if (initOk) {
+    if (step()) {
         pulseLayoutA = LoadAttachedLayout(kPulseLayoutAName);
         initOk = pulseLayoutA != nullptr ? 1 : 0;
     }
-    if (initOk) {
+    if (step()) {
         pulseLayoutB = LoadAttachedLayout(kPulseLayoutBName);
         initOk = pulseLayoutB != nullptr ? 1 : 0;
     }
-    if (initOk) {
+    if (step()) {
         pulseLayoutA->SetAlpha(0.0f);
         pulseLayoutB->SetAlpha(0.0f);
         frontLayout->SetAlpha(0.0f);
@@ -134,6 +142,7 @@ void GameApp::Shutdown() {
     InputManager::Destroy();
     SoundSystem::Destroy();
     DestroyRenderer();
+    GameString().swap(text);
 }
 
 bool GameApp::LoadFrontScreen() {
@@ -152,7 +161,7 @@ bool GameApp::LoadFrontScreen() {
 }
 
 bool GameApp::LoadHintList() {
-    hintList = GameNewObject<std::vector<UiElement*>>(kMemoryTagGameObject);
+    hintList = GameNewObject<HintList>(kMemoryTagGameObject);
     if (hintList == nullptr) return false;
     DataNodeRef document;
     if (!LoadDataTree(document, kHintsDocumentName, -1) || !document) return false;

@@ -15,6 +15,7 @@
 
 #include "game/engine/input/input_event.h"
 #include "game/engine/input/input_listener.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ struct StartupSettings;
 
 class GameApp : public InputListener {
 public:
+    using GameString = std::basic_string<char, std::char_traits<char>, GameAllocatorAdaptor<char>>;
+    using HintList = std::vector<UiElement*, GameAllocatorAdaptor<UiElement*>>;
+
     GameApp();
     ~GameApp() override;
     GameApp(const GameApp&) = delete;
@@ -59,7 +63,9 @@ public:
     AppMode* currentMode = nullptr;
     int32_t pendingMode = 0;
     int32_t startModeKind = 0;
-    std::string text;
+    // Game memory: Shutdown gives its block back, since the object itself
+    // outlives the game heap.
+    GameString text;
     PauseState* pauseState = nullptr;
     ResourceManifest* resourceManifest = nullptr;
     float stepAccumulator = 0.0f;
@@ -68,7 +74,7 @@ public:
     UiElement* pulseLayoutB = nullptr;
     UiElement* frontLayout = nullptr;
     UiElement* hintFrameLayout = nullptr;
-    std::vector<UiElement*>* hintList = nullptr;
+    HintList* hintList = nullptr;
     float pulsePhase = 0.0f;
     float hintTimer = 0.0f;
     uint8_t useFixedFrameTime = 0;

@@ -10,6 +10,7 @@
 
 #include "game/app/app_mode.h"
 #include "game/app/modes_constants.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
@@ -22,6 +23,8 @@ class World;
 
 class GameFlowController : public AppMode {
 public:
+    using GameString = std::basic_string<char, std::char_traits<char>, GameAllocatorAdaptor<char>>;
+
     // Destruction takes the members in reverse: the string list, then the
     // second and the first string.
     explicit GameFlowController(GameApp* owner) : AppMode(owner) {}
@@ -34,7 +37,7 @@ public:
     int32_t nextMode = 0;
     float time = 0.0f;
     // 3-5
-    std::string names[2];
+    GameString names[2];
     World* world = nullptr;
     uint8_t byte5 = 0;
     // 6: 25 words; the overlay layout is the 15th, the session-event object
@@ -118,7 +121,7 @@ public:
     MessagePopup* messagePopup = nullptr;
     uint8_t byte30 = 0;
     // 31-33
-    std::list<std::string> nameList;
+    std::list<GameString, GameAllocatorAdaptor<GameString>> nameList;
     int32_t word32 = 0;
     uint8_t byte33a = 0;
     uint8_t sceneBlocked = 0;

@@ -31,6 +31,8 @@ float kProximityRadiusSq = 0.0f;
 namespace {
 
 std::optional<GameApp> g_game_app;
+// Ordinary memory, not game memory: the initialisers fill it before the game
+// heap exists, and it is run after the heap is gone.
 std::vector<ExitRoutine> g_exit_routines;
 
 void DestroyGameApp() { g_game_app.reset(); }

@@ -13,18 +13,21 @@
 namespace game {
 namespace {
 int32_t* g_session_hold_count = nullptr;
-}
+StartupStepHook g_startup_step_hook = nullptr;
+}  // namespace
 
 bool CreateSingletons() {
-    bool ok = CreateGameHeap();
-    if (ok) ok = SetEngineRunning();
-    if (ok) ok = DebugLog::Create();
-    if (ok) ok = Allocator::Create();
-    if (ok) ok = FileSystem::Create();
-    if (ok) ok = ScriptHost::Create();
-    if (ok) ok = DebugTrees::Create();
-    if (ok) ok = CreateGameModule();
-    if (ok) ok = CreateGameCounters();
+    uint32_t step = 0;
+    const auto next = [&step] { return !StartupStepFails(StartupStage::kSingletons, step++); };
+    bool ok = next() && CreateGameHeap();
+    if (ok) ok = next() && SetEngineRunning();
+    if (ok) ok = next() && DebugLog::Create();
+    if (ok) ok = next() && Allocator::Create();
+    if (ok) ok = next() && FileSystem::Create();
+    if (ok) ok = next() && ScriptHost::Create();
+    if (ok) ok = next() && DebugTrees::Create();
+    if (ok) ok = next() && CreateGameModule();
+    if (ok) ok = next() && CreateGameCounters();
     return ok;
 }
 
@@ -59,5 +62,11 @@ void DestroyGameCounters() {
 }
 
 int32_t* SessionHoldCount() { return g_session_hold_count; }
+
+void SetStartupStepHook(StartupStepHook hook) { g_startup_step_hook = hook; }
+
+bool StartupStepFails(StartupStage stage, uint32_t step) {
+    return g_startup_step_hook != nullptr && g_startup_step_hook(stage, step);
+}
 
 }  // namespace game

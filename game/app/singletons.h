@@ -22,4 +22,14 @@ bool CreateGameCounters();
 void DestroyGameCounters();
 int32_t* SessionHoldCount();
 
+// The two start-ups that run in steps: CreateSingletons and GameApp::Init.
+enum class StartupStage { kSingletons, kAppInit };
+// For tests: called before each step of a start-up with the step's number
+// from 0; returning true fails that step (it does not run) as if it had
+// failed on its own. No hook (the default) changes nothing.
+using StartupStepHook = bool (*)(StartupStage stage, uint32_t step);
+void SetStartupStepHook(StartupStepHook hook);
+// Whether the hook fails this step.
+bool StartupStepFails(StartupStage stage, uint32_t step);
+
 }  // namespace game

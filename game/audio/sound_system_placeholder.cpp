@@ -24,6 +24,8 @@ void SoundSystem::Update(float /*seconds*/) {}
 void SoundSystem::PlaySound(int32_t /*id*/) {}
 
 std::vector<std::string>& SoundBank::Names() {
+    // Ordinary memory, not game memory: the ids outlive any one start-up, and
+    // so the Allocator and the game heap.
     static std::vector<std::string> names;
     return names;
 }

@@ -9,7 +9,7 @@ ResourceManifest::~ResourceManifest() { ReleaseResourceManifest(this); }
 void ReleaseResourceManifest(ResourceManifest* manifest) {
     if (manifest == nullptr) return;
     for (ResourceManifest::Group& group : manifest->groups) {
-        for (std::vector<RefCounted*>& resources : group) {
+        for (ResourceManifest::ResourceList& resources : group) {
             for (RefCounted* resource : resources) resource->Release();
             resources.clear();
         }

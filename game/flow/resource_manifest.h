@@ -9,6 +9,7 @@
 
 #include "game/engine/core/ref_counted.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
@@ -17,7 +18,8 @@ inline constexpr uint32_t kManifestKindCount = 6;
 
 class ResourceManifest : public GameAllocated {
 public:
-    using Group = std::array<std::vector<RefCounted*>, kManifestKindCount>;
+    using ResourceList = std::vector<RefCounted*, GameAllocatorAdaptor<RefCounted*>>;
+    using Group = std::array<ResourceList, kManifestKindCount>;
 
     ResourceManifest() = default;
     ~ResourceManifest();

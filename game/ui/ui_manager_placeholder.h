@@ -9,6 +9,7 @@
 
 #include "game/engine/core/ref_counted.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
@@ -46,10 +47,12 @@ public:
     void PreUpdate();
     void Update(float seconds);
 
-    const std::vector<UiElement*>& elements() const { return elements_; }
+    using ElementList = std::vector<UiElement*, GameAllocatorAdaptor<UiElement*>>;
+
+    const ElementList& elements() const { return elements_; }
 
 private:
-    std::vector<UiElement*> elements_;
+    ElementList elements_;
 };
 
 // Turns the session members' pads into menu events for a listener; nothing yet.

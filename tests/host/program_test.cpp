@@ -449,6 +449,8 @@ TEST_F(ProgramTest, FirstStartWithoutAScreenUnpacksTheGivenGameOrFails) {
                 << run.log;
         }
         EXPECT_EQ(fs::is_regular_file(dir_ / "game" / "default.xex"), c.installed);
+        // The start-up settings go in as the archive the game mounts.
+        EXPECT_EQ(fs::is_regular_file(dir_ / "game" / "startup.pak"), c.installed);
         if (!c.installed) {
             EXPECT_EQ(run.log.find(kQuitWhileRunning), std::string::npos);
         }

@@ -1,11 +1,14 @@
 // pack_samples SAMPLES_DIR OUT_DIR: packs our own demo content, with the demo
 // executable image as its "default.xex", into the demo package
-// OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's.
+// OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's. The
+// game reads its data only from archives in its folder, so each folder of
+// kArchivedFolders also goes in as one "<folder>.pak" beside the loose files.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tools/game_archive/game_archive_writer.h"
 #include "tools/package_writer/folder_packer.h"
 #include "tools/package_writer/package_builder.h"
 #include "tools/xex_writer/xex_writer.h"
@@ -14,6 +17,18 @@ namespace {
 constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
 constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
 constexpr const char* kEntryImageName = "default.xex";
+// The samples' folders the game reads as archives: the start-up settings.
+constexpr const char* kArchivedFolders[] = {"startup"};
+
+bool AddArchives(wobblecrest::tools::PackageBuilder& builder, const std::filesystem::path& samples,
+                 std::string& error) {
+    for (const char* folder : kArchivedFolders) {
+        std::string archive;
+        if (!wobblecrest::tools::ArchiveFolder(samples / folder, archive, error)) return false;
+        builder.AddFile(std::string(folder) + wobblecrest::tools::kGameArchiveExtension, archive);
+    }
+    return true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +54,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::path(argv[2]) / kDemoPackageName;
     if (!wobblecrest::tools::AddFolderTree(builder, samples,
                                            wobblecrest::tools::BlockLayout::kContiguous, error) ||
-        !builder.Write(out, error)) {
+        !AddArchives(builder, samples, error) || !builder.Write(out, error)) {
         std::fprintf(stderr, "pack_samples: %s\n", error.c_str());
         return 1;
     }

@@ -8,11 +8,14 @@
 
 #include "game/engine/debug/debug_constants.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
 class DebugTreeNode : public GameAllocated {
 public:
+    using ChildList = std::vector<DebugTreeNode*, GameAllocatorAdaptor<DebugTreeNode*>>;
+
     // name: copied, cut to kDebugTreeNameSize - 1 characters; null gives "".
     DebugTreeNode(DebugTreeNode* parent, const char* name);
     ~DebugTreeNode();
@@ -24,14 +27,14 @@ public:
 
     DebugTreeNode* parent() const { return parent_; }
     const char* name() const { return name_; }
-    const std::vector<DebugTreeNode*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     const int64_t* values() const { return values_; }
 
 private:
     DebugTreeNode* parent_;
     char name_[kDebugTreeNameSize] = {};
     int64_t values_[3] = {0, 0, 0};
-    std::vector<DebugTreeNode*> children_;
+    ChildList children_;
 };
 
 class DebugTrees {

@@ -15,6 +15,7 @@
 
 #include "game/engine/files/work_area_lender.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 #include "game/engine/memory/memory_tag.h"
 
 namespace game {
@@ -77,13 +78,14 @@ public:
     bool initialised() const { return initialised_; }
     uint32_t save_device() const { return save_device_; }
     void set_save_device(uint32_t device) { save_device_ = device; }
-    const std::vector<PackageSource*>& sources() const { return sources_; }
+    using SourceList = std::vector<PackageSource*, GameAllocatorAdaptor<PackageSource*>>;
+    const SourceList& sources() const { return sources_; }
     float activity_timer() const { return activity_timer_; }
 
 private:
     bool initialised_ = false;
     uint32_t save_device_ = 0;
-    std::vector<PackageSource*> sources_;
+    SourceList sources_;
     SaveCallback on_save_started_ = nullptr;
     SaveCallback on_save_finished_ = nullptr;
     SaveCallback on_second_started_ = nullptr;

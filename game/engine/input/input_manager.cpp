@@ -11,7 +11,7 @@ namespace {
 InputManager* g_instance = nullptr;
 uint32_t g_sessionPadCount = 0;
 
-bool Contains(const std::vector<InputListener*>& list, const InputListener* listener) {
+bool Contains(const InputManager::List<InputListener*>& list, const InputListener* listener) {
     return std::find(list.begin(), list.end(), listener) != list.end();
 }
 
@@ -116,7 +116,7 @@ bool InputManager::RemoveListener(InputListener* listener) {
 
 void InputManager::ApplyPendingListenerChanges() {
     // Moved out first: nothing here dispatches, but keep the list stable anyway.
-    std::vector<PendingListenerChange> changes;
+    List<PendingListenerChange> changes;
     changes.swap(pendingChanges_);
     for (const PendingListenerChange& change : changes) {
         auto it = std::find(listeners.begin(), listeners.end(), change.listener);

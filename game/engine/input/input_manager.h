@@ -22,6 +22,7 @@
 #include "game/engine/input/pad_record.h"
 #include "game/engine/math/vec2.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
 
@@ -95,17 +96,22 @@ public:
     // The pointer position (the port is not used).
     void GetStoredVec2(Vec2& out, uint32_t port) const;
 
-    std::vector<InputListener*> listeners;
+    // The lists live in game memory (the container tag), so an InputManager
+    // is made and destroyed while the game heap exists.
+    template <class T>
+    using List = std::vector<T, GameAllocatorAdaptor<T>>;
+
+    List<InputListener*> listeners;
     Vec2 pointerPosition{kDefaultPointerX, kDefaultPointerY};
     std::array<AuxiliaryPadBlock, kPadCount> auxiliaryPads{};
     std::array<PadRecord, kPadCount> current{};
     std::array<PadRecord, kPadCount> local{};
     std::array<PadRecord, kPadCount> online{};
-    std::vector<InputEvent> queue;
+    List<InputEvent> queue;
     uint8_t connectionEventsEnabled = 1;
     uint8_t directDispatchBlocked = 0;
     uint32_t activePad = 0;
-    std::vector<uint32_t> lostPads;
+    List<uint32_t> lostPads;
     // The render size, stored by the application before each poll.
     int32_t screenWidth = 0;
     int32_t screenHeight = 0;
@@ -121,7 +127,7 @@ private:
     void ApplyPendingListenerChanges();
 
     uint32_t dispatchDepth_ = 0;
-    std::vector<PendingListenerChange> pendingChanges_;
+    List<PendingListenerChange> pendingChanges_;
 };
 
 // The button rule itself: A accepts and B cancels unless an online session

@@ -138,5 +138,50 @@ TEST_F(GameAppUpdateTest, TheStartModeIsBuiltByTheFirstUpdate) {
     EXPECT_EQ(app_.currentMode->GetKind(), kModeMenuController);
 }
 
+// A kind past the game's own, made by the test factory: its Enter notes what
+// the switch had done by then.
+constexpr int32_t kWatchingModeKind = kModeLayerScreen + 2;
+
+struct EnterRecord {
+    int enters = 0;
+    AppMode* currentAtEnter = nullptr;
+    bool oldDestroyedAtEnter = false;
+    const bool* oldDestroyed = nullptr;
+};
+EnterRecord g_enter_record;
+
+class WatchingMode : public AppMode {
+public:
+    explicit WatchingMode(GameApp* owner) : AppMode(owner) {}
+    int32_t GetKind() const override { return kWatchingModeKind; }
+    void Enter() override {
+        ++g_enter_record.enters;
+        g_enter_record.currentAtEnter = owner->currentMode;
+        g_enter_record.oldDestroyedAtEnter = *g_enter_record.oldDestroyed;
+    }
+};
+
+AppMode* MakeWatchingMode(GameApp* owner, int32_t kind) {
+    return kind == kWatchingModeKind ? new (kMemoryTagGameObject) WatchingMode(owner) : nullptr;
+}
+
+TEST_F(GameAppUpdateTest, TheNewModeEntersWithTheOldGoneAndNoCurrentMode) {
+    bool destroyed = false;
+    g_enter_record = EnterRecord{};
+    g_enter_record.oldDestroyed = &destroyed;
+    // Not null before, so a null seen at Enter is the switch's doing.
+    g_enter_record.currentAtEnter = &UseRecordingMode(&destroyed);
+    SetTestModeFactory(MakeWatchingMode);
+    app_.pendingMode = kWatchingModeKind;
+    app_.Update(0.0f);
+    SetTestModeFactory(nullptr);
+    EXPECT_EQ(g_enter_record.enters, 1);
+    EXPECT_EQ(g_enter_record.currentAtEnter, nullptr);
+    EXPECT_TRUE(g_enter_record.oldDestroyedAtEnter);
+    ASSERT_NE(app_.currentMode, nullptr);
+    EXPECT_EQ(app_.currentMode->GetKind(), kWatchingModeKind);
+    EXPECT_EQ(app_.pendingMode, 0);
+}
+
 }  // namespace
 }  // namespace game

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "game/app/app_constants.h"
+#include "game/app/app_mode.h"
+#include "game/engine/data/data_node.h"
+#include "game/engine/data/data_node_ref.h"
+#include "game/engine/data/data_tree_parser.h"
 #include "game/engine/input/language.h"
 #include "game/online/game_region.h"
 #include "tests/game/engine/files/file_system_fixture.h"
@@ -74,6 +81,23 @@ TEST_F(StartupSettingsTest, TheDocumentsValuesWinAndAWrongTypeKeepsTheDefault) {
     EXPECT_FLOAT_EQ(settings.soundLevelB, 0.25f);
     EXPECT_FLOAT_EQ(settings.soundLevelC, 0.75f);
     EXPECT_EQ(settings.extraFlag, 1);
+}
+
+// The demo's document as pack_samples puts it in the demo package: one archive
+// in the game folder, which is all the FileSystem mounts.
+TEST_F(StartupSettingsTest, TheDemosDocumentIsReadFromItsArchive) {
+    std::string archive;
+    std::string error;
+    ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
+        std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "startup", archive, error))
+        << error;
+    game_.Write(std::string("startup") + wobblecrest::tools::kGameArchiveExtension, archive);
+    StartFileSystem();
+    ASSERT_TRUE(FileSystem::Get()->Exists(kStartupDocumentName));
+    DataNodeRef document;
+    ASSERT_TRUE(LoadDataTree(document, kStartupDocumentName, -1));
+    EXPECT_STREQ(document->GetString(kSettingStartMode, nullptr), "game");
+    EXPECT_EQ(Read().startModeKind, kModeGameFlowController);
 }
 
 TEST(GameRegionTest, RegionCodesToClasses) {

@@ -8,6 +8,7 @@
 #include "game/engine/input/input_constants.h"
 #include "game/engine/input/input_listener.h"
 #include "game/engine/input/input_manager.h"
+#include "tests/game/engine/files/game_memory.h"
 
 namespace game {
 namespace {
@@ -27,6 +28,7 @@ private:
 };
 
 void RunSteps(benchmark::State& state, bool changing) {
+    GameMemory memory;
     InputManager manager;
     std::array<CountingListener, kListeners> listeners;
     for (CountingListener& listener : listeners) manager.AddListener(&listener);

@@ -13,6 +13,7 @@
 #include "runtime/input/input_system.h"
 #include "runtime/ui/sdl_app_context.h"
 #include "runtime/ui/window.h"
+#include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/input/recording_listener.h"
 
 namespace game {
@@ -88,6 +89,7 @@ protected:
         SDL_Joystick* stick;
     };
     std::vector<Controller> controllers_;
+    GameMemory memory_;  // before the manager: its lists live in it
     InputManager manager_;
     std::vector<LoggedEvent> log_;
     RecordingListener listener_{0, &log_};

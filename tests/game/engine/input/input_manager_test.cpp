@@ -44,6 +44,7 @@ protected:
         manager_.CopyDirectionState();
     }
 
+    GameMemory memory_;  // first in, last out: the manager's lists live in it
     FakePads pads_;
     InputManager manager_;
     std::vector<LoggedEvent> log_;
@@ -309,6 +310,7 @@ TEST(InputButtonRuleTest, SwapsOnlyInOnlinePlayPerPortBit) {
         EXPECT_EQ(CancelButtonFor(c.port, c.session, c.mask),
                   c.accept == kPadButtonA ? kPadButtonB : kPadButtonA);
     }
+    GameMemory memory;
     InputManager manager;
     for (uint32_t port = 0; port < kPadCount; ++port) {
         EXPECT_EQ(manager.GetAcceptButton(port), kPadButtonA);
