@@ -12,9 +12,9 @@
 
 namespace game {
 
-namespace {
+Allocator* Allocator::instance_ = nullptr;
 
-Allocator* g_allocator = nullptr;
+namespace {
 
 // Builds a T in game-heap memory: the allocator's own parts never go through
 // the allocator.
@@ -34,19 +34,17 @@ void DeleteOnGameHeap(T*& object) {
 
 }  // namespace
 
-Allocator* Allocator::Get() { return g_allocator; }
-
 bool Allocator::Create() {
     Destroy();
-    g_allocator = NewOnGameHeap<Allocator>();
-    if (g_allocator == nullptr || !g_allocator->Init()) {
+    instance_ = NewOnGameHeap<Allocator>();
+    if (instance_ == nullptr || !instance_->Init()) {
         Destroy();
         return false;
     }
     return true;
 }
 
-void Allocator::Destroy() { DeleteOnGameHeap(g_allocator); }
+void Allocator::Destroy() { DeleteOnGameHeap(instance_); }
 
 Allocator::Allocator() = default;
 

@@ -27,7 +27,7 @@ class SubHeap;
 class Allocator final : public AllocationInterface {
 public:
     // The singleton; null before Create and after Destroy.
-    static Allocator* Get();
+    static Allocator* Get() { return instance_; }  // inline: every GameNew asks
     // Destroys any old instance, builds and initialises a new one on the game
     // heap; false (and no singleton) when that fails.
     static bool Create();
@@ -69,6 +69,8 @@ public:
 private:
     void* AllocFallback(uint32_t size, uint32_t kind);
     void FreeFallback(void* block);
+
+    static Allocator* instance_;
 
     bool initialised_ = false;
     std::array<StridedArray*, kAllocatorPoolCount> pools_{};

@@ -11,8 +11,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "game/engine/memory/memory_constants.h"
-
 namespace game {
 
 namespace allocator_lock_detail {
@@ -74,8 +72,8 @@ private:
     uint32_t biased_thread_ = 0;  // 0: no bias (it never matches a thread)
     // Whether the biased thread holds the lock through its fast path (written
     // by that thread only), and whether the bias is going (set once).
-    alignas(kLockFlagAlignment) std::atomic<bool> held_{false};
-    alignas(kLockFlagAlignment) std::atomic<bool> revoking_{false};
+    std::atomic<bool> held_{false};
+    std::atomic<bool> revoking_{false};
     bool revoked_ = false;  // read and written with the mutant held
 };
 

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "game/engine/memory/memory_tag.h"
@@ -41,11 +40,6 @@ inline constexpr uint32_t kMaxBlockSize = 1u << 30;
 inline constexpr uint32_t kFirstLevelCount = 30 - kFirstLevelShift + 1;
 
 // ---- Allocator ----
-
-// The allocator lock's two flags sit on cache lines of their own: with the
-// fast path's store to one directly before its load of the other, sharing a
-// line stalls that load.
-inline constexpr size_t kLockFlagAlignment = 64;
 // Tag kinds: where a tag's blocks come from.
 inline constexpr uint32_t kTagKindGameHeap = 0;
 inline constexpr uint32_t kTagKindPhysical = 1;
