@@ -8,15 +8,13 @@
 #include "game/engine/memory/game_heap_state.h"
 #include "game/engine/memory/strided_array.h"
 #include "game/engine/memory/sub_heap.h"
-#include "platform/xapi/kernel/kernel_api_constants.h"
-#include "platform/xapi/kernel/sync_api.h"
 #include "platform/xapi/memory/physical_memory.h"
 
 namespace game {
 
-namespace {
+Allocator* Allocator::instance_ = nullptr;
 
-Allocator* g_allocator = nullptr;
+namespace {
 
 // Builds a T in game-heap memory: the allocator's own parts never go through
 // the allocator.
@@ -36,19 +34,17 @@ void DeleteOnGameHeap(T*& object) {
 
 }  // namespace
 
-Allocator* Allocator::Get() { return g_allocator; }
-
 bool Allocator::Create() {
     Destroy();
-    g_allocator = NewOnGameHeap<Allocator>();
-    if (g_allocator == nullptr || !g_allocator->Init()) {
+    instance_ = NewOnGameHeap<Allocator>();
+    if (instance_ == nullptr || !instance_->Init()) {
         Destroy();
         return false;
     }
     return true;
 }
 
-void Allocator::Destroy() { DeleteOnGameHeap(g_allocator); }
+void Allocator::Destroy() { DeleteOnGameHeap(instance_); }
 
 Allocator::Allocator() = default;
 
@@ -69,27 +65,16 @@ bool Allocator::Init() {
         region_ = NewOnGameHeap<SubHeap>(backing);
         initialised_ = region_ != nullptr && region_->Init(kSnapshotRegionBytes);
     }
-    if (initialised_) {
-        lock_ = xapi::CreateMutexA(nullptr, false, nullptr);
-        initialised_ = lock_ != 0;
-    }
+    if (initialised_) initialised_ = lock_.Open();
     if (!initialised_) Shutdown();
     return initialised_;
 }
 
 void Allocator::Shutdown() {
-    if (lock_ != 0) {
-        xapi::CloseHandle(lock_);
-        lock_ = 0;
-    }
+    lock_.Close();
     DeleteOnGameHeap(region_);
     for (StridedArray*& pool : pools_) DeleteOnGameHeap(pool);
     initialised_ = false;
-}
-
-bool Allocator::Lock() {
-    const uint32_t result = xapi::WaitForSingleObject(lock_, xapi::kInfinite);
-    return result != xapi::kWaitFailed && result != xapi::kWaitTimeout;
 }
 
 uint32_t Allocator::TagKind(MemoryTag tag) {
@@ -98,7 +83,7 @@ uint32_t Allocator::TagKind(MemoryTag tag) {
 
 void* Allocator::Alloc(uint32_t size, MemoryTag tag) {
     // A lock that cannot be taken serves nothing rather than racing.
-    if (!Lock()) return nullptr;
+    if (!lock_.Lock()) return nullptr;
     const uint32_t kind = TagKind(tag);
     void* result = nullptr;
     if (kind == kTagKindRegion) result = region_->Alloc(size);
@@ -111,7 +96,7 @@ void* Allocator::Alloc(uint32_t size, MemoryTag tag) {
         }
     }
     if (result == nullptr) result = AllocFallback(size, kind);
-    xapi::ReleaseMutex(lock_);
+    lock_.Unlock();
     return result;
 }
 
@@ -126,7 +111,7 @@ void* Allocator::AllocFallback(uint32_t size, uint32_t kind) {
 
 void Allocator::Free(void* block) {
     // A lock that cannot be taken keeps the block rather than racing.
-    if (!Lock()) return;
+    if (!lock_.Lock()) return;
     if (block != nullptr) {
         if (region_->Contains(block)) {
             region_->Free(block);
@@ -144,7 +129,7 @@ void Allocator::Free(void* block) {
             if (!pooled) FreeFallback(block);
         }
     }
-    xapi::ReleaseMutex(lock_);
+    lock_.Unlock();
 }
 
 void Allocator::FreeFallback(void* block) {

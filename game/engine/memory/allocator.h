@@ -5,15 +5,17 @@
 // (the kind table is in memory_constants.h). Alloc and Free are serialised by
 // the allocator's own lock; any block, wherever it came from, may be freed
 // through Free. Its own object, pools and region come from the game heap
-// directly, so it never calls itself. The lock is a platform mutant taken
-// through the system API directly (the engine's Mutex wraps the same calls
-// but lives in game memory, which this class provides).
+// directly, so it never calls itself. The lock is a platform mutant with a
+// fast path for the thread that built the allocator (allocator_lock.h); the
+// engine's Mutex wraps the same mutant calls but lives in game memory, which
+// this class provides.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "game/engine/memory/allocation_interface.h"
+#include "game/engine/memory/allocator_lock.h"
 #include "game/engine/memory/memory_constants.h"
 #include "game/engine/memory/memory_tag.h"
 
@@ -22,10 +24,10 @@ namespace game {
 class StridedArray;
 class SubHeap;
 
-class Allocator : public AllocationInterface {
+class Allocator final : public AllocationInterface {
 public:
     // The singleton; null before Create and after Destroy.
-    static Allocator* Get();
+    static Allocator* Get() { return instance_; }  // inline: every GameNew asks
     // Destroys any old instance, builds and initialises a new one on the game
     // heap; false (and no singleton) when that fails.
     static bool Create();
@@ -65,16 +67,16 @@ public:
     const SubHeap* region() const { return region_; }
 
 private:
-    // Waits for the lock; false when the wait fails (the lock is not held).
-    bool Lock();
     void* AllocFallback(uint32_t size, uint32_t kind);
     void FreeFallback(void* block);
+
+    static Allocator* instance_;
 
     bool initialised_ = false;
     std::array<StridedArray*, kAllocatorPoolCount> pools_{};
     std::array<uint8_t, kAllocatorPoolCount> pool_failed_{};
     SubHeap* region_ = nullptr;
-    uint32_t lock_ = 0;  // mutant handle
+    AllocatorLock lock_;
 };
 
 }  // namespace game

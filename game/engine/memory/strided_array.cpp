@@ -36,6 +36,7 @@ bool StridedArray::Init(uint32_t element_size, uint32_t count, MemoryTag tag,
     if (ready_ && asked > UINT32_MAX) ready_ = false;
     if (ready_) {
         stride_ = static_cast<uint32_t>(stride);
+        stride_inverse_ = UINT64_MAX / stride_ + 1;
         capacity_ = count;
         used_ = peak_ = 0;
         free_head_ = free_tail_ = top_ = nullptr;
@@ -56,6 +57,7 @@ void StridedArray::Release() {
     }
     scratch_ = nullptr;
     capacity_ = used_ = peak_ = total_ = stride_ = link_offset_ = 0;
+    stride_inverse_ = 0;
     free_head_ = free_tail_ = top_ = nullptr;
 }
 
@@ -117,14 +119,6 @@ void StridedArray::Free(void* pointer) {
 void* StridedArray::At(int32_t index) const { return storage_ + int64_t{index} * stride_; }
 
 void StridedArray::FreeAt(int32_t index) { Free(At(index)); }
-
-bool StridedArray::Contains(const void* pointer) const {
-    const auto* p = static_cast<const uint8_t*>(pointer);
-    if (storage_ == nullptr || p < storage_ || p >= storage_ + uint64_t{capacity_} * stride_) {
-        return false;
-    }
-    return static_cast<uint64_t>(p - storage_) % stride_ == 0;
-}
 
 void StridedArray::Compact() {
     while (free_head_ != nullptr) {

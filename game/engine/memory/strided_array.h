@@ -16,7 +16,7 @@
 
 namespace game {
 
-class StridedArray {
+class StridedArray final {
 public:
     // Bytes of links a free element keeps (next, previous).
     static constexpr uint32_t kLinkBytes = 2 * sizeof(void*);
@@ -43,7 +43,16 @@ public:
 
     void* At(int32_t index) const;
     void FreeAt(int32_t index);
-    bool Contains(const void* pointer) const;
+    // Whether pointer is the start of one of the elements. Inline, and without
+    // a division: the allocator asks every pool on each free.
+    bool Contains(const void* pointer) const {
+        const auto* p = static_cast<const uint8_t*>(pointer);
+        if (storage_ == nullptr || p < storage_ || p >= storage_ + total_) return false;
+        // offset % stride == 0 for a 32-bit offset, by one multiplication with
+        // the stride's rounded-up inverse in 64-bit fixed point.
+        return uint64_t{static_cast<uint32_t>(p - storage_)} * stride_inverse_ <=
+               stride_inverse_ - 1;
+    }
     void Compact();
 
     bool ready() const { return ready_; }
@@ -75,6 +84,7 @@ private:
     uint8_t* top_ = nullptr;
     bool preserving_ = false;
     uint32_t link_offset_ = 0;
+    uint64_t stride_inverse_ = 0;  // 2^64 / stride, rounded up
 };
 
 }  // namespace game

@@ -71,12 +71,6 @@ void SubHeap::Free(void* payload) {
 
 uint32_t SubHeap::BlockSize(const void* payload) const { return GameHeap::BlockSize(payload); }
 
-bool SubHeap::Contains(const void* pointer) const {
-    const auto* p = static_cast<const uint8_t*>(pointer);
-    const auto* start = static_cast<const uint8_t*>(region_);
-    return region_ != nullptr && p >= start && p < start + capacity_;
-}
-
 void SubHeap::Reset() {
     capacity_ = used_ = peak_ = 0;
     ready_ = false;

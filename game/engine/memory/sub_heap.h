@@ -26,7 +26,12 @@ public:
     void* Alloc(uint32_t size);
     void Free(void* payload);
     uint32_t BlockSize(const void* payload) const;
-    bool Contains(const void* pointer) const;
+    // Inline: the allocator asks it on every free.
+    bool Contains(const void* pointer) const {
+        const auto* p = static_cast<const uint8_t*>(pointer);
+        const auto* start = static_cast<const uint8_t*>(region_);
+        return region_ != nullptr && p >= start && p < start + capacity_;
+    }
     // Length of the region image: the whole region.
     uint32_t QuerySize() const { return capacity_; }
 

@@ -5,6 +5,7 @@
 
 #include "platform/xapi/files/file_api.h"
 #include "platform/xapi/kernel/kernel_api_constants.h"
+#include "runtime/kernel/heavy_fence.h"
 #include "runtime/kernel/kernel_constants.h"
 #include "runtime/kernel/object_table.h"
 #include "runtime/kernel/xevent.h"
@@ -110,6 +111,10 @@ uint32_t WaitForMultipleObjects(uint32_t count, const Handle* handles, bool wait
     }
     return XObject::WaitMultiple({objects.data(), count}, wait_all, Timeout(milliseconds).get());
 }
+
+bool ProcessBarrierAvailable() { return kiv::kernel::HeavyFenceAvailable(); }
+
+void FlushProcessWriteBuffers() { kiv::kernel::HeavyFence(); }
 
 bool CloseHandle(Handle handle) {
     if (ObjectTable::global().RemoveHandle(handle)) return true;

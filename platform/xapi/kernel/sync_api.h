@@ -33,6 +33,13 @@ uint32_t WaitForSingleObject(Handle object, uint32_t milliseconds);
 uint32_t WaitForMultipleObjects(uint32_t count, const Handle* handles, bool wait_all,
                                 uint32_t milliseconds);
 
+// A process-wide memory barrier: every running thread of the process passes a
+// full barrier before it returns. Lets a lock keep its common side free of
+// atomic read-modify-writes (the rare side calls this between its store and
+// its load). Call it only when ProcessBarrierAvailable().
+bool ProcessBarrierAvailable();
+void FlushProcessWriteBuffers();
+
 // Closes a kernel handle, or a file or search handle of the file layer.
 bool CloseHandle(Handle handle);
 
