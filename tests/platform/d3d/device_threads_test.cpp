@@ -92,24 +92,38 @@ struct Made {
     uint32_t argb = 0;
 };
 
-// Textures go from the loaders to the presenting thread through `ready` and
-// come back through `drawn` for the loaders to release.
+struct ShaderPair {
+    D3DShader* vertex = nullptr;
+    D3DShader* pixel = nullptr;
+};
+
+// Textures and shader pairs go from the loaders to the presenting thread
+// through `ready` and `shaders`, and come back through `drawn` and
+// `drawn_shaders` for the loaders to release.
 struct Handoff {
     std::mutex mutex;
     std::condition_variable changed;
     std::deque<Made> ready;
     std::deque<D3DTexture*> drawn;
+    std::deque<ShaderPair> shaders;
+    std::deque<ShaderPair> drawn_shaders;
     uint32_t loaders_left = kLoaders;
     uint32_t failures = 0;
 };
 
 void ReleaseDrawn(Handoff& handoff) {
     std::deque<D3DTexture*> drawn;
+    std::deque<ShaderPair> shaders;
     {
         std::lock_guard lock(handoff.mutex);
         drawn.swap(handoff.drawn);
+        shaders.swap(handoff.drawn_shaders);
     }
     for (D3DTexture* texture : drawn) D3DResource_Release(texture);
+    for (const ShaderPair& pair : shaders) {
+        D3DResource_Release(pair.vertex);
+        D3DResource_Release(pair.pixel);
+    }
 }
 
 void RunLoader(D3DDevice* device, uint32_t loader, Handoff& handoff) {
@@ -117,14 +131,16 @@ void RunLoader(D3DDevice* device, uint32_t loader, Handoff& handoff) {
         const uint32_t id = loader * kTexturesPerLoader + n;
         const Made made{MakeTexture(device, ColorOf(id), n % 2 == 1), ColorOf(id)};
         if (n % kShaderEvery == 0) {
-            D3DShader* vs = CompileOnLoader(kVertexSource, "vs_3_0");
-            D3DShader* ps = CompileOnLoader(kPixelSource, "ps_3_0");
-            if (!vs || !ps) {
-                std::lock_guard lock(handoff.mutex);
+            const ShaderPair pair{CompileOnLoader(kVertexSource, "vs_3_0"),
+                                  CompileOnLoader(kPixelSource, "ps_3_0")};
+            std::lock_guard lock(handoff.mutex);
+            if (pair.vertex && pair.pixel) {
+                handoff.shaders.push_back(pair);
+            } else {
                 ++handoff.failures;
+                if (pair.vertex) D3DResource_Release(pair.vertex);
+                if (pair.pixel) D3DResource_Release(pair.pixel);
             }
-            if (vs) D3DResource_Release(vs);
-            if (ps) D3DResource_Release(ps);
         }
         {
             std::lock_guard lock(handoff.mutex);
@@ -144,7 +160,28 @@ void RunLoader(D3DDevice* device, uint32_t loader, Handoff& handoff) {
     handoff.changed.notify_all();
 }
 
-class DeviceThreadsTest : public DeviceTest {};
+class DeviceThreadsTest : public DeviceTest {
+protected:
+    // Draws with a loader's shader pair, hands it back while still bound and
+    // expects the tint it was given.
+    void DrawWithShaders(const ShaderPair& pair, Handoff& handoff, uint32_t index) {
+        constexpr float kGreen[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+        D3DDevice_SetVertexShader(device_, pair.vertex);
+        D3DDevice_SetPixelShader(device_, pair.pixel);
+        D3DDevice_SetShaderConstantsF(device_, kVertexConstantRegisters, kGreen, 1, 0);
+        ClearTo(0xFF000000);
+        DrawQuad(-1.0f, 1.0f, 1.0f, -1.0f);
+        {
+            std::lock_guard lock(handoff.mutex);
+            handoff.drawn_shaders.push_back(pair);
+        }
+        const auto got = PresentAndRead().At(kSide / 2, kSide / 2);
+        EXPECT_EQ(got[0], 0) << "shader pair " << index;
+        EXPECT_EQ(got[1], 255) << "shader pair " << index;
+        D3DDevice_SetVertexShader(device_, nullptr);
+        D3DDevice_SetPixelShader(device_, nullptr);
+    }
+};
 
 TEST_F(DeviceThreadsTest, LoadersMakeAndReleaseWhileTheDeviceDrawsAndPresents) {
     Handoff handoff;
@@ -153,8 +190,10 @@ TEST_F(DeviceThreadsTest, LoadersMakeAndReleaseWhileTheDeviceDrawsAndPresents) {
         loaders.emplace_back(RunLoader, device_, i, std::ref(handoff));
     }
     uint32_t drawn = 0;
+    uint32_t shader_pairs = 0;
     for (;;) {
         Made made;
+        ShaderPair pair;
         {
             std::unique_lock lock(handoff.mutex);
             handoff.changed.wait(
@@ -162,7 +201,12 @@ TEST_F(DeviceThreadsTest, LoadersMakeAndReleaseWhileTheDeviceDrawsAndPresents) {
             if (handoff.ready.empty()) break;
             made = handoff.ready.front();
             handoff.ready.pop_front();
+            if (!handoff.shaders.empty()) {
+                pair = handoff.shaders.front();
+                handoff.shaders.pop_front();
+            }
         }
+        if (pair.vertex) DrawWithShaders(pair, handoff, shader_pairs++);
         D3DDevice_SetTexture(device_, 0, made.texture);
         ClearTo(0xFF000000);
         DrawQuad(-1.0f, 1.0f, 1.0f, -1.0f);
@@ -185,6 +229,12 @@ TEST_F(DeviceThreadsTest, LoadersMakeAndReleaseWhileTheDeviceDrawsAndPresents) {
     D3DDevice_Present(device_);
     EXPECT_EQ(handoff.failures, 0u);
     EXPECT_EQ(drawn, kLoaders * kTexturesPerLoader);
+    EXPECT_GT(shader_pairs, 0u);
+    EXPECT_EQ(shader_pairs + handoff.shaders.size(), kLoaders * kTexturesPerLoader / kShaderEvery);
+    for (const ShaderPair& left : handoff.shaders) {
+        D3DResource_Release(left.vertex);
+        D3DResource_Release(left.pixel);
+    }
 }
 
 // How a loader gives a texture back: the library's texture by its last
