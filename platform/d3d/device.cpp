@@ -167,10 +167,16 @@ int32_t D3DDevice_Resolve(D3DDevice* device, uint32_t flags, const D3DRect* sour
 }
 
 void PresentActiveDevice() {
-    std::lock_guard lock(g_device_mutex);
-    if (!g_device) return;
-    StartRenderer(*g_device);
-    if (g_device->renderer) g_device->renderer->Present(g_device->state);
+    D3DDevice* device = nullptr;
+    {
+        std::lock_guard lock(g_device_mutex);
+        if (!g_device) return;
+        StartRenderer(*g_device);
+        device = g_device;
+    }
+    // Drawn outside the lock, so a loader's release never waits for a frame.
+    // Only this thread releases the device, so it outlives the call.
+    if (device->renderer) device->renderer->Present(device->state);
 }
 
 void ForgetDeviceObject(const D3DResource* resource) {

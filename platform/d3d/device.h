@@ -6,7 +6,8 @@
 //
 // The device is used from one thread, the game's thread that creates it and
 // presents; that thread takes the graphics system's guest context at creation
-// and gives it back at release.
+// and gives it back at release, and does all GL work. The resource calls
+// (resource.h, gpu_ranges.h, shader.h) come from any thread.
 #pragma once
 
 #include <cstdint>

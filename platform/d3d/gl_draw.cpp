@@ -124,6 +124,7 @@ void GLRenderer::DrawNow(const DeviceState& state, uint32_t type, uint32_t count
                          const uint8_t* vertices, uint32_t stride) {
     PrimitiveInfo info;
     DescribePrimitive(type, info);
+    textures_.DeleteRetired();
     const bool shaders = state.vertex_shader && state.pixel_shader;
     const GLProgram* program = shaders
                                    ? programs_.ForShaders(state.vertex_shader, state.pixel_shader)

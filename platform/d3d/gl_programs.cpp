@@ -115,7 +115,7 @@ const GLProgram* GLProgramCache::FixedFunction() {
 }
 
 const GLProgram* GLProgramCache::ForShaders(const D3DShader* vertex, const D3DShader* pixel) {
-    DropRetired();
+    DeleteRetired();
     const auto key = std::make_pair<const void*, const void*>(vertex, pixel);
     auto it = programs_.find(key);
     if (it == programs_.end()) {
@@ -159,7 +159,7 @@ void GLProgramCache::Retire(const void* shader) {
     retired_.push_back(shader);
 }
 
-void GLProgramCache::DropRetired() {
+void GLProgramCache::DeleteRetired() {
     std::vector<const void*> retired;
     {
         std::lock_guard lock(retired_mutex_);
@@ -178,7 +178,7 @@ void GLProgramCache::DropRetired() {
 }
 
 void GLProgramCache::Clear() {
-    DropRetired();
+    DeleteRetired();
     for (auto& [key, program] : programs_) glDeleteProgram(program.name);
     programs_.clear();
     glDeleteProgram(fixed_.name);

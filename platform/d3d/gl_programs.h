@@ -42,12 +42,13 @@ public:
     // Sets the program's constants from the store and its alpha test.
     static void Apply(const GLProgram& program, const DeviceState& state);
 
+    // Any thread: the shader is going away; the programs linked with it are
+    // deleted at the next DeleteRetired (GL thread).
     void Retire(const void* shader);
+    void DeleteRetired();
     void Clear();
 
 private:
-    void DropRetired();
-
     GLProgram fixed_;
     bool fixed_tried_ = false;
     std::map<std::pair<const void*, const void*>, GLProgram> programs_;  // name 0: failed

@@ -100,6 +100,7 @@ void GLRenderer::Clear(const DeviceState& state, std::vector<D3DRect> rects, uin
 void GLRenderer::Resolve(const DeviceState& state, const D3DRect& source, const D3DTexture* texture,
                          D3DPoint dest) {
     Flush(state);
+    textures_.DeleteRetired();
     const GLuint target = textures_.PrepareResolveTarget(texture);
     if (target == 0) return;
     // Cut the rectangle to what fits in the texture from `dest` on.
@@ -122,6 +123,10 @@ void GLRenderer::Resolve(const DeviceState& state, const D3DRect& source, const 
 
 void GLRenderer::Present(const DeviceState& state) {
     Flush(state);
+    // What loader threads released since the last frame goes here even when
+    // nothing draws textures.
+    textures_.DeleteRetired();
+    programs_.DeleteRetired();
     const GLuint frame = output_->AcquireFrameTexture(width_, height_);
     if (frame != 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

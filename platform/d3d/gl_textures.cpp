@@ -67,7 +67,7 @@ void GLTextureCache::Retire(const void* resource) {
     retired_.push_back(resource);
 }
 
-void GLTextureCache::DropRetired() {
+void GLTextureCache::DeleteRetired() {
     std::vector<const void*> retired;
     {
         std::lock_guard lock(retired_mutex_);
@@ -82,13 +82,12 @@ void GLTextureCache::DropRetired() {
 }
 
 void GLTextureCache::Clear() {
-    DropRetired();
+    DeleteRetired();
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
     entries_.clear();
 }
 
 GLTextureCache::Entry& GLTextureCache::EntryFor(const D3DTexture* texture, bool& fresh) {
-    DropRetired();
     Entry& entry = entries_[texture];
     fresh = entry.name == 0 || entry.width != texture->width || entry.height != texture->height ||
             entry.format != texture->format || entry.levels != texture->levels ||
@@ -106,7 +105,6 @@ GLuint GLTextureCache::Prepare(const D3DTexture* texture) {
     if (!texture) return 0;
     if (!Sampleable(texture)) {
         // A render target without texels of its own shows what was resolved into it.
-        DropRetired();
         const auto it = entries_.find(texture);
         return it == entries_.end() ? 0 : it->second.name;
     }

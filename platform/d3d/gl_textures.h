@@ -3,7 +3,9 @@
 // changes, and after its memory range was invalidated (gpu_ranges.h). A
 // resolve writes a texture's GL copy directly; the texels in memory are then
 // not read again until they are invalidated. Block-compressed texels are
-// decompressed on upload. GL thread only, apart from Retire.
+// decompressed on upload. GL thread only, apart from Retire: a header that
+// goes away on a loader thread is only listed there, and its GL texture is
+// deleted by the presenting thread at the next DeleteRetired.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +33,12 @@ public:
     GLuint PrepareResolveTarget(const D3DTexture* texture);
 
     // Any thread: the header is going away; its GL texture is deleted at the
-    // next Prepare.
+    // next DeleteRetired.
     void Retire(const void* resource);
+    // Deletes the GL textures of retired headers. Called before a draw binds
+    // its textures (never between the stages, so a bound name stays valid),
+    // before a resolve and at each present.
+    void DeleteRetired();
     // Deletes every GL texture (GL thread, before the context goes).
     void Clear();
 
@@ -45,7 +51,6 @@ private:
         uint32_t levels = 0;
         const uint8_t* texels = nullptr;
     };
-    void DropRetired();
     Entry& EntryFor(const D3DTexture* texture, bool& fresh);
     void Upload(const D3DTexture* texture, Entry& entry);
 

@@ -130,21 +130,28 @@ D3DSurface* D3DTexture_GetSurfaceLevel(D3DTexture* texture, uint32_t level) {
 }
 
 void D3DResource_AddRef(D3DResource* resource) {
-    if (resource) ++resource->reference_count;
+    if (resource) resource->reference_count.fetch_add(1, std::memory_order_relaxed);
 }
 
 uint32_t D3DResource_Release(D3DResource* resource) {
-    if (!resource || resource->reference_count == 0) return 0;
-    const uint32_t remaining = --resource->reference_count;
+    if (!resource) return 0;
+    // Never below zero: a release too many is ignored, as a plain count did.
+    uint32_t count = resource->reference_count.load(std::memory_order_relaxed);
+    do {
+        if (count == 0) return 0;
+    } while (!resource->reference_count.compare_exchange_weak(
+        count, count - 1, std::memory_order_acq_rel, std::memory_order_relaxed));
+    const uint32_t remaining = count - 1;
     if (remaining != 0) return remaining;
     ForgetDeviceObject(resource);
     if (resource->common & kResourceLibraryMade) DestroyLibraryObject(resource);
     return remaining;
 }
 
-void D3DResource_BlockUntilNotBusy(D3DResource* /*resource*/) {
-    // The device reads texels only while it draws, inside the calls the game
-    // makes on its own thread, so nothing is in flight when this is called.
+void D3DResource_BlockUntilNotBusy(D3DResource* resource) {
+    // The device reads texels only while it draws, on the presenting thread,
+    // so nothing is in flight here; its GL copy goes at the next present.
+    if (resource) ForgetDeviceObject(resource);
 }
 
 }  // namespace d3d

@@ -4,8 +4,14 @@
 // format.h; only the top level is stored, a full chain is built from it when
 // the texture is uploaded. The GPU objects behind a resource belong to the
 // device and are made when it uploads.
+//
+// Every call here may come from any thread (loader threads make and release
+// textures while the game thread draws): reference counts are atomic, and a
+// release never touches GL itself but hands the device's GL objects to the
+// presenting thread, which deletes them (device.h, ForgetDeviceObject).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/d3d/d3d_constants.h"
@@ -16,8 +22,9 @@ struct D3DDevice;  // the graphics device; made by device creation
 
 struct D3DResource {
     uint32_t common = 0;  // type and kResourceLibraryMade
-    uint32_t reference_count = 0;
+    std::atomic<uint32_t> reference_count{0};
 };
+static_assert(sizeof(std::atomic<uint32_t>) == sizeof(uint32_t));
 
 // Fits the header space the game reserves (kTextureHeaderSize).
 struct D3DTexture : D3DResource {
@@ -73,7 +80,8 @@ uint32_t D3DResource_Release(D3DResource* resource);
 
 void D3DResource_AddRef(D3DResource* resource);
 
-// Waits until the device no longer reads the resource.
+// Waits until the device no longer reads the resource, and lets the device
+// forget what it made for it: the game frees the headers it owns right after.
 void D3DResource_BlockUntilNotBusy(D3DResource* resource);
 
 }  // namespace d3d

@@ -93,12 +93,12 @@ TEST_F(HeadlessDeviceTest, BoundResourcesAreReferencedUntilReplacedOrReleased) {
     ASSERT_EQ(D3DDevice_CreateTexture(device_, 4, 4, 1, 0, kFormatA8R8G8B8, 0, &b), kOk);
     D3DDevice_SetTexture(device_, 3, a);
     D3DDevice_SetTexture(device_, 3, a);
-    EXPECT_EQ(a->reference_count, 2u);
+    EXPECT_EQ(a->reference_count.load(), 2u);
     D3DDevice_SetTexture(device_, 3, b);
-    EXPECT_EQ(a->reference_count, 1u);
+    EXPECT_EQ(a->reference_count.load(), 1u);
     EXPECT_EQ(D3DResource_Release(b), 1u);  // the game's reference; the device keeps b alive
     D3DDevice_SetTexture(device_, kSamplerStages, a);  // past the stages: ignored
-    EXPECT_EQ(a->reference_count, 1u);
+    EXPECT_EQ(a->reference_count.load(), 1u);
     D3DDevice_Release(device_);
     device_ = nullptr;  // b went with the device's reference
     EXPECT_EQ(D3DResource_Release(a), 0u);

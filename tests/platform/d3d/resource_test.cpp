@@ -70,7 +70,7 @@ TEST(ResourceTest, GameOwnedHeaderIsNeverFreedAndRefusesBadCreation) {
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->texels, texels.data());
     D3DResource_Release(surface);
-    EXPECT_EQ(header.reference_count, 1u);
+    EXPECT_EQ(header.reference_count.load(), 1u);
     EXPECT_EQ(D3DResource_Release(&header), 0u);  // stack object: must not be deleted
 
     D3DTexture* texture = reinterpret_cast<D3DTexture*>(1);
