@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "host/package/byte_order.h"
 #include "host/package/package_constants.h"
+#include "runtime/guest/byte_order.h"
 
 namespace wobblecrest {
 namespace {
@@ -30,7 +30,7 @@ void BlockChains::LoadGroup(uint32_t group) {
     const uint64_t got = ReadAt(reader_, table_offset, table.data(), table.size());
     for (uint32_t i = 0; i < pkg::kBlocksPerGroup && first + i < next_.size(); ++i) {
         const uint64_t at = i * pkg::kHashEntrySize + pkg::kHashNextBlockOffset;
-        if (at + 3 <= got) next_[first + i] = pkg::ReadBE24(table.data() + at);
+        if (at + 3 <= got) next_[first + i] = kiv::guest::ReadBE24(table.data() + at);
     }
 }
 

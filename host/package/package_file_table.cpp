@@ -3,9 +3,9 @@
 #include <array>
 #include <unordered_set>
 
-#include "host/package/byte_order.h"
 #include "host/package/package_constants.h"
 #include "host/package/package_messages.h"
+#include "runtime/guest/byte_order.h"
 
 namespace wobblecrest {
 namespace {
@@ -63,9 +63,9 @@ PackageFileEntry ParseEntry(const uint8_t* e, size_t name_length) {
     const uint8_t flags = e[pkg::kEntryFlagsOffset];
     entry.directory = (flags & pkg::kEntryFolderBit) != 0;
     entry.contiguous = (flags & pkg::kEntryContiguousBit) != 0;
-    entry.start_block = pkg::ReadLE24(e + pkg::kEntryStartBlockOffset);
-    entry.parent_index = static_cast<int16_t>(pkg::ReadBE16(e + pkg::kEntryParentOffset));
-    entry.size = pkg::ReadBE32(e + pkg::kEntrySizeOffset);
+    entry.start_block = kiv::guest::ReadLE24(e + pkg::kEntryStartBlockOffset);
+    entry.parent_index = static_cast<int16_t>(kiv::guest::ReadBE16(e + pkg::kEntryParentOffset));
+    entry.size = kiv::guest::ReadBE32(e + pkg::kEntrySizeOffset);
     return entry;
 }
 

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <vector>
 
-#include "host/package/byte_order.h"
 #include "host/package/package_constants.h"
 #include "host/package/package_messages.h"
+#include "runtime/guest/byte_order.h"
 
 namespace wobblecrest {
 namespace {
@@ -28,7 +28,7 @@ char DisplayChar(uint16_t unit) {
 std::string ReadDisplayName(const uint8_t* units) {
     std::string name;
     for (size_t i = 0; i < pkg::kDisplayNameMaxUnits; ++i) {
-        const uint16_t unit = package::ReadBE16(units + 2 * i);
+        const uint16_t unit = kiv::guest::ReadBE16(units + 2 * i);
         if (unit == 0) break;
         name.push_back(DisplayChar(unit));
     }
@@ -93,11 +93,11 @@ bool OpenPackageHeader(PackageReader& reader, const std::filesystem::path& path,
         error = pkg::messages::kNotAPackage;
         return false;
     }
-    reader.header_size = pkg::ReadBE32(h + pkg::kHeaderSizeOffset);
-    reader.title_id = pkg::ReadBE32(h + pkg::kTitleIdOffset);
+    reader.header_size = kiv::guest::ReadBE32(h + pkg::kHeaderSizeOffset);
+    reader.title_id = kiv::guest::ReadBE32(h + pkg::kTitleIdOffset);
     reader.block_separation = h[pkg::kBlockSeparationOffset];
-    reader.table_block_count = pkg::ReadLE16(h + pkg::kTableBlockCountOffset);
-    reader.table_start_block = pkg::ReadLE24(h + pkg::kTableStartBlockOffset);
+    reader.table_block_count = kiv::guest::ReadLE16(h + pkg::kTableBlockCountOffset);
+    reader.table_start_block = kiv::guest::ReadLE24(h + pkg::kTableStartBlockOffset);
     const uint32_t separated = reader.block_separation & 1;
     reader.tables_per_level = pkg::kTablesPerLevelBase - separated;
     reader.hash_step = pkg::kHashStepBase - separated;
@@ -166,7 +166,7 @@ std::optional<uint32_t> NextBlock(const PackageReader& reader, uint32_t block) {
         value.size()) {
         return std::nullopt;
     }
-    return pkg::ReadBE24(value.data());
+    return kiv::guest::ReadBE24(value.data());
 }
 
 }  // namespace wobblecrest
