@@ -1,0 +1,67 @@
+// The renderer's frame on a real OpenGL device (skipped without a display):
+// every frame is cleared to the renderer's clear colour, whatever the target
+// held, and the presented picture is kept as renderer_clear.png.
+#include <gtest/gtest.h>
+
+#include "device_fixture.h"
+#include "game/render/renderer.h"
+#include "game/ui/color_to_argb.h"
+#include "tests/game/render/renderer_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class RendererDrawTest : public d3d::testing::DeviceTest {
+protected:
+    void SetUp() override {
+        DeviceTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // The renderer makes the one device itself.
+        d3d::D3DDevice_Release(device_);
+        device_ = nullptr;
+        ASSERT_TRUE(CreateGameHeap());
+        ASSERT_TRUE(Allocator::Create());
+        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
+        device_ = Renderer::Get()->device;
+        ASSERT_NE(device_->renderer, nullptr);
+    }
+    void TearDown() override {
+        if (Renderer::Get() != nullptr) {
+            device_ = nullptr;
+            DestroyRenderer();
+            Allocator::Destroy();
+            DestroyGameHeap();
+        }
+        DeviceTest::TearDown();
+    }
+};
+
+TEST_F(RendererDrawTest, EveryFrameIsClearedToTheClearColour) {
+    Renderer* r = Renderer::Get();
+    const uint32_t argb = ColorToArgb(r->clearColor);
+    const std::array<uint8_t, 4> expected{static_cast<uint8_t>(argb >> 16),
+                                          static_cast<uint8_t>(argb >> 8),
+                                          static_cast<uint8_t>(argb), 0xFF};
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        ClearTo(0xFFFF0000);  // what a last frame might leave
+        r->Update();
+        ASSERT_TRUE(r->BeginFrame());
+        r->EndFrame();
+        // Present's own call, with the picture taken as it is shown.
+        const d3d::testing::Picture picture = PresentAndRead();
+        ASSERT_EQ(picture.width, d3d::testing::kSide);
+        EXPECT_TRUE(test_support::WritePng("renderer_clear.png", picture));
+        for (uint32_t y : {0u, d3d::testing::kSide / 2, d3d::testing::kSide - 1}) {
+            for (uint32_t x : {0u, d3d::testing::kSide / 2, d3d::testing::kSide - 1}) {
+                const std::array<uint8_t, 4> p = picture.At(x, y);
+                for (int c = 0; c < 3; ++c) {
+                    EXPECT_NEAR(p[c], expected[c], 1) << x << "," << y << " channel " << c;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
