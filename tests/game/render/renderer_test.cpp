@@ -85,6 +85,14 @@ TEST_F(RendererTest, ASmallerBackBufferAndTheAltScaleFollowTheSettings) {
     EXPECT_EQ(r->GetRenderHeight(), 360);
 }
 
+TEST_F(RendererTest, ASizeTheSettingsLeaveOutIsTheDefaultOne) {
+    ASSERT_TRUE(Renderer::Create(SettingsOfSize(0, -5)));
+    Renderer* r = Renderer::Get();
+    EXPECT_EQ(r->renderWidth, kRenderWidth);
+    EXPECT_EQ(r->renderHeight, kRenderHeight);
+    EXPECT_EQ(r->renderDevice.viewport().height, kRenderHeight);
+}
+
 TEST_F(RendererTest, AMemberFailingAtEachPositionLeavesNoRendererAndNoMemory) {
     // A full run tells which positions are asked, in order.
     SetRendererMemberHook(RecordAndFail);
