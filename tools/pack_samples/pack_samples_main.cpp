@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
 constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
 constexpr const char* kEntryImageName = "default.xex";
-// The samples' folders the game reads as archives: the start-up settings.
-constexpr const char* kArchivedFolders[] = {"startup"};
+// The samples' folders the game reads as archives: the start-up settings,
+// the shaders and the textures.
+constexpr const char* kArchivedFolders[] = {"startup", "shaders", "textures"};
 
 bool AddArchives(wobblecrest::tools::PackageBuilder& builder, const std::filesystem::path& samples,
                  std::string& error) {

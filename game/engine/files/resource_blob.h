@@ -47,6 +47,10 @@ public:
     uint32_t size() const { return size_; }
     uint32_t header_value() const { return header_value_; }
 
+protected:
+    // For subclasses whose Load reads their data some other way.
+    void SetLoaded(bool loaded) { loaded_ = loaded; }
+
 private:
     bool loaded_ = false;
     void* storage_ = nullptr;

@@ -138,6 +138,12 @@ int32_t HandleTable::Add(ResourceHandle* object) {
 }
 
 int32_t HandleTable::Acquire(const char* name, bool pinExempt) {
+    return AcquireWith(name, pinExempt, [name](ResourceHandle* object) {
+        return object->Load(name) && object->FinishLoad();
+    });
+}
+
+int32_t HandleTable::AcquireWith(const char* name, bool pinExempt, const FillFunction& fill) {
     if (mutex_ == nullptr) return -1;
     const std::string key = FindKey(name);
     Lock lock(mutex_);
@@ -162,7 +168,7 @@ int32_t HandleTable::Acquire(const char* name, bool pinExempt) {
     lock.unlock();
 
     ResourceHandle* object = Create(pinExempt);
-    const bool loaded = object != nullptr && object->Load(name) && object->FinishLoad();
+    const bool loaded = object != nullptr && fill(object);
 
     lock.lock();
     const int32_t id = loaded ? AddLocked(object) : -1;

@@ -23,6 +23,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -84,6 +85,14 @@ public:
     bool ready() const { return ready_; }
     // Ids ever handed out (used and free entries).
     uint32_t entryCount();
+
+protected:
+    // Fills a new object for AcquireWith; true when it may be registered.
+    using FillFunction = std::function<bool(ResourceHandle* object)>;
+    // Acquire with the filling of a new object given by the caller (Acquire
+    // fills with the object's Load and FinishLoad): managers whose objects
+    // are made other ways keep the table's find-or-reserve.
+    int32_t AcquireWith(const char* name, bool pinExempt, const FillFunction& fill);
 
 private:
     // A name being loaded: other acquirers of it wait for this record.
