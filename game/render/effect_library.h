@@ -10,18 +10,20 @@
 
 #include "game/engine/core/mutex.h"
 #include "game/engine/memory/game_allocator_adaptor.h"
-#include "game/render/manager_library.h"
 #include "game/render/render_constants.h"
+#include "game/render/resources/resource_library.h"
+#include "game/render/shaders/effect_template.h"
 
 namespace game {
 
 class Effect;
+class Renderer;
 
-class EffectLibrary : public ManagerLibrary {
+class EffectLibrary : public ResourceLibrary<EffectTemplate> {
 public:
     using EffectList = std::vector<Effect*, GameAllocatorAdaptor<Effect*>>;
 
-    explicit EffectLibrary(Renderer* owner) : ManagerLibrary(owner) {}
+    explicit EffectLibrary(Renderer* owner) : ResourceLibrary<EffectTemplate>(owner) {}
     ~EffectLibrary() override;
 
     // The table's lock, both lists, then the lists' lock; each step only

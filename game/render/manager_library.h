@@ -1,8 +1,7 @@
 // ManagerLibrary: the handle table under a renderer member manager (fonts,
-// frame data, sprite definitions, effect templates, auxiliary resources),
-// with the link to the renderer that owns it. The kinds these tables hold
-// come with the code that draws them; until a kind exists its table makes
-// nothing, so acquiring a name answers -1 (none) and no id is ever handed out.
+// frame data, sprite definitions), with the link to the renderer that owns it. The kinds these
+// tables hold come with the code that draws them; until a kind exists its table makes nothing, so
+// acquiring a name answers -1 (none) and no id is ever handed out.
 #pragma once
 
 #include "game/render/resources/handle_table.h"

@@ -12,7 +12,10 @@
 #include "game/render/render_queue.h"
 #include "game/render/screen_drawer_placeholder.h"
 #include "game/render/screen_effect_placeholder.h"
+#include "game/render/shaders/aux_resource.h"
+#include "game/render/shaders/shader_libraries.h"
 #include "game/render/sprite_library.h"
+#include "game/render/textures/texture_manager.h"
 #include "platform/d3d/device.h"
 #include "platform/d3d/video_mode.h"
 
@@ -69,6 +72,11 @@ bool Renderer::Init(const StartupSettings& settings) {
     renderDevice.SetAltDisplayScale(altDisplayScale);
     ready = CreateDevice(settings);
     CreateMembers();
+    renderDevice.SetLibraries(DeviceLibraries{textureManager, vertexShaderLibrary,
+                                              pixelShaderLibrary, auxResourceLibrary});
+    // Last, the built-in shaders by name from the shader libraries: a
+    // missing one fails the set-up.
+    if (ready) ready = renderDevice.LoadBuiltInShaders();
     if (!ready) ReleaseAll();
     return ready;
 }
@@ -86,7 +94,16 @@ void Renderer::CreateMembers() {
         [](SpriteHandlePool& pool) { return pool.Init(kSpriteHandlePoolRecords); });
     MakeMember(
         ready, RendererMember::kAuxResourceLibrary, auxResourceLibrary,
-        [self] { return new (kMemoryTagDefault) ManagerLibrary(self); }, init);
+        [self] { return new (kMemoryTagDefault) AuxResourceLibrary(self); }, init);
+    MakeMember(
+        ready, RendererMember::kTextureManager, textureManager,
+        [self] { return new (kMemoryTagDefault) TextureManager(self); }, init);
+    MakeMember(
+        ready, RendererMember::kPixelShaderLibrary, pixelShaderLibrary,
+        [self] { return new (kMemoryTagDefault) PixelShaderLibrary(self); }, init);
+    MakeMember(
+        ready, RendererMember::kVertexShaderLibrary, vertexShaderLibrary,
+        [self] { return new (kMemoryTagDefault) VertexShaderLibrary(self); }, init);
     MakeMember(
         ready, RendererMember::kFontManager, fontManager,
         [self] { return new (kMemoryTagDefault) FontManager(self); }, init);
@@ -123,8 +140,6 @@ void Renderer::CreateMembers() {
     MakeMember(
         ready, RendererMember::kScreenEffect, screenEffect,
         [self] { return new (kMemoryTagDefault) ScreenEffect(self); }, init);
-    auxBinding_ = LibraryBinding(auxResourceLibrary);
-    renderDevice.SetLibraries(DeviceLibraries{nullptr, nullptr, nullptr, &auxBinding_});
 }
 
 bool Renderer::CreateDevice(const StartupSettings& settings) {
@@ -187,20 +202,23 @@ void Renderer::Shutdown() {
     DeleteMember(animationDataManager);
     DeleteMember(effectLibraryB);
     DeleteMember(fontManager);
+    DeleteMember(vertexShaderLibrary);
+    DeleteMember(pixelShaderLibrary);
+    DeleteMember(textureManager);
     DeleteMember(auxResourceLibrary);
     DeleteMember(spriteBlockPool);
     DeleteMember(handlePool);
-    auxBinding_ = LibraryBinding();
     renderDevice.SetLibraries(DeviceLibraries{});
     ReleaseDevice();
     ready = false;
 }
 
-HandleTable* Renderer::textureTable() const { return nullptr; }
+HandleTable* Renderer::textureTable() const { return textureManager; }
 
 void Renderer::Update() {
     ++frameNumber;
     renderDevice.CountUpdate();
+    if (textureManager != nullptr) textureManager->ReleaseRenderTargets();
     if (effectLibraryB != nullptr) effectLibraryB->FrameUpdate();
     if (imageManager != nullptr) imageManager->FrameUpdate();
     if (textFieldManager != nullptr) textFieldManager->FrameUpdate();

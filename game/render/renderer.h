@@ -21,7 +21,6 @@
 #include "game/engine/math/vec4.h"
 #include "game/engine/memory/game_alloc.h"
 #include "game/render/device/render_device.h"
-#include "game/render/library_binding.h"
 #include "game/render/render_constants.h"
 #include "game/render/resources/handle_pool.h"
 #include "game/render/resources/resources_constants.h"
@@ -35,7 +34,10 @@ namespace game {
 
 struct StartupSettings;
 class HandleTable;
-class ManagerLibrary;
+class AuxResourceLibrary;
+class TextureManager;
+class PixelShaderLibrary;
+class VertexShaderLibrary;
 class FontManager;
 class AnimationDataManager;
 class SpriteLibrary;
@@ -119,7 +121,10 @@ public:
 
     RenderHandlePool* handlePool = nullptr;
     SpriteHandlePool* spriteBlockPool = nullptr;
-    ManagerLibrary* auxResourceLibrary = nullptr;
+    AuxResourceLibrary* auxResourceLibrary = nullptr;
+    TextureManager* textureManager = nullptr;
+    PixelShaderLibrary* pixelShaderLibrary = nullptr;
+    VertexShaderLibrary* vertexShaderLibrary = nullptr;
     FontManager* fontManager = nullptr;
     EffectLibraryB* effectLibraryB = nullptr;
     AnimationDataManager* animationDataManager = nullptr;
@@ -150,8 +155,6 @@ public:
 private:
     void CreateMembers();
     void UpdateScreenMatrices();
-
-    LibraryBinding auxBinding_;
 };
 
 // Destroys the renderer, if any, and clears the pointer Get answers.

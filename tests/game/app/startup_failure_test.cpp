@@ -28,6 +28,7 @@
 #include "game/render/string_table_placeholder.h"
 #include "game/ui/ui_manager_placeholder.h"
 #include "tests/game/app/app_fixture.h"
+#include "tests/support/sample_shaders.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,7 @@ uint64_t GameBytesInUse() {
 class StartupFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::WriteSampleShaders(game_);
         xapi::SetGameFolder(game_.path());
         SetStartupStepHook(FailOneStep);
     }

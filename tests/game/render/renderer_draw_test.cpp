@@ -3,6 +3,8 @@
 // held, and the presented picture is kept as renderer_clear.png.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "device_fixture.h"
 #include "game/render/renderer.h"
 #include "game/ui/color_to_argb.h"
@@ -19,21 +21,21 @@ protected:
         // The renderer makes the one device itself.
         d3d::D3DDevice_Release(device_);
         device_ = nullptr;
-        ASSERT_TRUE(CreateGameHeap());
-        ASSERT_TRUE(Allocator::Create());
+        files_ = std::make_unique<GameFileSystem>();
+        ASSERT_TRUE(files_->ready());
+        test_support::WriteSampleShaders(files_->game());
+        ASSERT_TRUE(files_->Start());
         ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
         device_ = Renderer::Get()->device;
         ASSERT_NE(device_->renderer, nullptr);
     }
     void TearDown() override {
-        if (Renderer::Get() != nullptr) {
-            device_ = nullptr;
-            DestroyRenderer();
-            Allocator::Destroy();
-            DestroyGameHeap();
-        }
+        if (Renderer::Get() != nullptr) device_ = nullptr;
+        DestroyRenderer();
+        files_.reset();
         DeviceTest::TearDown();
     }
+    std::unique_ptr<GameFileSystem> files_;
 };
 
 TEST_F(RendererDrawTest, EveryFrameIsClearedToTheClearColour) {

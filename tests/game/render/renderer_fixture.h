@@ -1,6 +1,8 @@
-// Game memory for the length of a test, start-up settings of a given size,
-// and the game memory in use, so that a test sees the renderer give back all
-// it took. The renderer is destroyed at the end of every test.
+// Game memory and the FileSystem over a game folder holding the demo's
+// shaders (the renderer's set-up loads its built-in ones) for the length of a
+// test, start-up settings of a given size, and the game memory in use, so
+// that a test sees the renderer give back all it took. The renderer is
+// destroyed at the end of every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include "game/engine/memory/strided_array.h"
 #include "game/engine/memory/sub_heap.h"
 #include "game/render/renderer.h"
+#include "tests/support/game_file_system.h"
+#include "tests/support/sample_shaders.h"
 
 namespace game::testing {
 
@@ -27,14 +31,13 @@ inline StartupSettings SettingsOfSize(int32_t width, int32_t height) {
 class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CreateGameHeap());
-        ASSERT_TRUE(Allocator::Create());
+        ASSERT_TRUE(files_.ready());
+        test_support::WriteSampleShaders(files_.game());
+        ASSERT_TRUE(files_.Start());
     }
     void TearDown() override {
         SetRendererMemberHook(nullptr);
         DestroyRenderer();
-        Allocator::Destroy();
-        DestroyGameHeap();
     }
 
     // Used heap bytes, pool elements and region bytes.
@@ -51,6 +54,8 @@ protected:
         }
         return total + allocator.region()->used();
     }
+
+    GameFileSystem files_;
 };
 
 }  // namespace game::testing

@@ -54,6 +54,7 @@ TEST_F(RendererFrameTest, AfterAnyFrameTheDefaultsHold) {
         r_->Update();
         EXPECT_TRUE(r_->BeginFrame());
         const RenderDevice& d = r_->renderDevice;
+        const d3d::DeviceState& state = r_->device->state;
         EXPECT_EQ(d.cullMode(), 2);
         EXPECT_EQ(d.blendSrc(), 1);
         EXPECT_EQ(d.blendDst(), 0);
@@ -70,9 +71,13 @@ TEST_F(RendererFrameTest, AfterAnyFrameTheDefaultsHold) {
                                     InputSlot{0, kInputSlotKindNone, kFrameInputSlotValue}));
         EXPECT_EQ(d.transformInputSlots(), 0);
         EXPECT_EQ(d.shaderSet(), 0);
+        // Set 0's built-in pair is bound.
+        EXPECT_EQ(d.pixelShaderId(), d.builtInShaderId(0));
+        EXPECT_EQ(d.vertexShaderId(), d.builtInShaderId(kBuiltInPixelShaders));
+        EXPECT_NE(state.pixel_shader, nullptr);
+        EXPECT_NE(state.vertex_shader, nullptr);
         EXPECT_EQ(d.vertexFormat(), 0u);
         // The device agrees with the caches.
-        const d3d::DeviceState& state = r_->device->state;
         EXPECT_EQ(state.cull_mode(), d3d::kCullCounterClockwise);
         EXPECT_FALSE(state.alpha_blend_enable);
         EXPECT_FALSE(state.alpha_test_enable);
@@ -123,6 +128,8 @@ TEST_F(RendererFrameTest, TheFrameEndDropsEveryBinding) {
     EXPECT_EQ(r_->renderDevice.vertexShaderId(), kNoId);
     EXPECT_EQ(r_->renderDevice.pixelShaderId(), kNoId);
     EXPECT_EQ(r_->device->state.textures[0], nullptr);
+    EXPECT_EQ(r_->device->state.pixel_shader, nullptr);
+    EXPECT_EQ(r_->device->state.vertex_shader, nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "game/render/animation_data_manager.h"
@@ -83,6 +85,31 @@ TEST_F(RendererTest, ASmallerBackBufferAndTheAltScaleFollowTheSettings) {
     EXPECT_TRUE(r->altDisplayScale);
     EXPECT_EQ(r->GetScaledRenderWidth(), 480);  // 640 x the alternative scale
     EXPECT_EQ(r->GetRenderHeight(), 360);
+}
+
+TEST_F(RendererTest, TheSetUpEndsWithTheTwelveBuiltInShadersAndShutdownGivesThemBack) {
+    ASSERT_TRUE(Renderer::Create(SettingsOfSize(1280, 720)));
+    Renderer* r = Renderer::Get();
+    for (int32_t i = 0; i < kBuiltInShaders; ++i) {
+        EXPECT_NE(r->renderDevice.builtInShaderId(i), kNoId) << kBuiltInShaderNames[i];
+    }
+    r->Shutdown();
+    for (int32_t i = 0; i < kBuiltInShaders; ++i) {
+        EXPECT_EQ(r->renderDevice.builtInShaderId(i), kNoId) << kBuiltInShaderNames[i];
+    }
+}
+
+TEST_F(RendererTest, AMissingBuiltInShaderFailsTheSetUpAndLeavesNothing) {
+    // The same game folder without the shaders' archive.
+    FileSystem::Destroy();
+    std::filesystem::remove(files_.game().path() /
+                            (std::string("shaders") + wobblecrest::tools::kGameArchiveExtension));
+    ASSERT_TRUE(files_.Start());
+    const uint64_t before = GameBytesInUse();
+    EXPECT_FALSE(Renderer::Create(SettingsOfSize(1280, 720)));
+    EXPECT_EQ(Renderer::Get(), nullptr);
+    EXPECT_EQ(d3d::ActiveDevice(), nullptr);
+    EXPECT_EQ(GameBytesInUse(), before);
 }
 
 TEST_F(RendererTest, ASizeTheSettingsLeaveOutIsTheDefaultOne) {
