@@ -24,6 +24,7 @@
 #include "runtime/ui/sdl_app_context.h"
 #include "tests/support/gl/gl_window_fixture.h"
 #include "tests/support/gl/graphics_drivers.h"
+#include "tests/support/sample_shaders.h"
 #include "tools/package_writer/package_builder.h"
 #include "tools/xex_writer/xex_writer.h"
 
@@ -218,8 +219,10 @@ TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
     EXPECT_EXIT(
         {
             std::string error;
+            // The game's renderer loads its built-in shaders from the game folder.
             if (!tools::WriteFile(root_ / "game" / "default.xex",
-                                  tools::WriteXex(tools::DemoXexSpec()), error)) {
+                                  tools::WriteXex(tools::DemoXexSpec()), error) ||
+                !test_support::WriteSampleShaders(root_ / "game")) {
                 std::_Exit(2);
             }
             kiv::PathConfig paths;

@@ -4,23 +4,26 @@
 // Needs WOBBLECREST_SAMPLES_DIR defined to the samples folder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "tests/support/temp_folder.h"
 #include "tools/game_archive/game_archive_writer.h"
 
 namespace test_support {
 
-inline void WriteSampleShaders(const TempFolder& game) {
+// False when the samples cannot be archived or written into the folder.
+inline bool WriteSampleShaders(const std::filesystem::path& game) {
     std::string archive;
     std::string error;
-    ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
-        std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "shaders", archive, error))
-        << error;
-    game.Write(std::string("shaders") + wobblecrest::tools::kGameArchiveExtension, archive);
+    if (!wobblecrest::tools::ArchiveFolder(
+            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "shaders", archive, error)) {
+        return false;
+    }
+    std::ofstream out(game / (std::string("shaders") + wobblecrest::tools::kGameArchiveExtension),
+                      std::ios::binary);
+    out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace test_support

@@ -44,7 +44,7 @@ private:
 class SingletonsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_support::WriteSampleShaders(game_);
+        ASSERT_TRUE(test_support::WriteSampleShaders(game_.path()));
         xapi::SetGameFolder(game_.path());
         ASSERT_TRUE(CreateSingletons());
     }

@@ -17,9 +17,8 @@ namespace {
 
 void RunFrames(benchmark::State& state, bool paused) {
     test_support::TempFolder folder;
-    test_support::WriteSampleShaders(folder);
     xapi::SetGameFolder(folder.path());
-    if (!CreateSingletons()) {
+    if (!test_support::WriteSampleShaders(folder.path()) || !CreateSingletons()) {
         state.SkipWithError("no engine singletons");
         return;
     }

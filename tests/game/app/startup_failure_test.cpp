@@ -80,7 +80,7 @@ uint64_t GameBytesInUse() {
 class StartupFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test_support::WriteSampleShaders(game_);
+        ASSERT_TRUE(test_support::WriteSampleShaders(game_.path()));
         xapi::SetGameFolder(game_.path());
         SetStartupStepHook(FailOneStep);
     }

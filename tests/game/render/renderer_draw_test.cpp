@@ -23,7 +23,7 @@ protected:
         device_ = nullptr;
         files_ = std::make_unique<GameFileSystem>();
         ASSERT_TRUE(files_->ready());
-        test_support::WriteSampleShaders(files_->game());
+        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
         ASSERT_TRUE(files_->Start());
         ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
         device_ = Renderer::Get()->device;

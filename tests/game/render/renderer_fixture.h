@@ -32,7 +32,7 @@ class RendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(files_.ready());
-        test_support::WriteSampleShaders(files_.game());
+        ASSERT_TRUE(test_support::WriteSampleShaders(files_.game().path()));
         ASSERT_TRUE(files_.Start());
     }
     void TearDown() override {
