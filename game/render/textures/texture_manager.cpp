@@ -100,7 +100,7 @@ void TextureManager::ReleaseRenderTargets() {
 
 const TextureSize* TextureManager::GetTextureSize(int32_t id) {
     const TextureResource* texture = Texture(id);
-    return texture != nullptr ? texture->size() : &kDefaultTextureSize;
+    return texture != nullptr ? texture->textureSize() : &kDefaultTextureSize;
 }
 
 uint32_t TextureManager::GetTextureFlags(int32_t id) {

@@ -71,7 +71,7 @@ public:
     uint32_t width() const { return size_.width; }
     uint32_t height() const { return size_.height; }
     // The width/height pair, for callers that keep a pointer to it.
-    const TextureSize* size() const { return &size_; }
+    const TextureSize* textureSize() const { return &size_; }
     uint32_t capacityWidth() const { return capacityWidth_; }
     uint32_t capacityHeight() const { return capacityHeight_; }
     uint32_t pixelFormat() const { return pixelFormat_; }

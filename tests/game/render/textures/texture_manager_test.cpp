@@ -59,6 +59,20 @@ TEST_F(TextureManagerTest, FailedLoadsLeaveNothingAndRetry) {
     manager_->Release(id);
 }
 
+TEST_F(TextureManagerTest, AcquireFromAnOpenEngineFile) {
+    MemoryFile stream(EngineTextureFile({}, CountingTexels(32)));
+    const int32_t id = manager_->AcquireFromStream("sprite.etx", &stream, true, 3);
+    ASSERT_NE(id, -1);
+    const auto* texture = static_cast<TextureResource*>(manager_->Get(id));
+    EXPECT_EQ(texture->dataTag(), 3u);
+    EXPECT_TRUE(texture->pinExempt());
+    EXPECT_EQ(manager_->Find("SPRITE.ETX"), id);
+    MemoryFile broken(EngineTextureFile({}, {}));
+    EXPECT_EQ(manager_->AcquireFromStream("broken.etx", &broken, true, 3), -1);
+    EXPECT_EQ(manager_->Find("broken.etx"), -1);
+    manager_->Release(id);
+}
+
 TEST_F(TextureManagerTest, QueriesOnIdsWithoutTexture) {
     for (int32_t id : {-1, 0, 99}) {
         EXPECT_EQ(manager_->GetTextureSize(id), &kDefaultTextureSize);
