@@ -6,6 +6,7 @@
 #include "game/render/effect_library.h"
 #include "game/render/font_manager.h"
 #include "game/render/sprite_library.h"
+#include "game/render/textures/texture_manager.h"
 #include "tests/game/render/renderer_fixture.h"
 
 namespace game::testing {
@@ -56,10 +57,23 @@ TEST_F(RendererMembersTest, TheirTablesMakeNoResourceUntilTheKindsExist) {
     Renderer* r = Renderer::Get();
     EXPECT_EQ(r->fontManager->Acquire("fonts/default", false), -1);
     EXPECT_EQ(r->fontManager->entryCount(), 0u);
-    // An icon without a texture gives nothing back at shutdown.
-    r->fontManager->iconTable[L"button_a"] = IconEntry{-1, true};
     r->Shutdown();
-    EXPECT_EQ(r->fontManager, nullptr);
+}
+
+TEST_F(RendererMembersTest, TheFontManagerGivesBackItsIconTexturesBeforeTheTexturesGo) {
+    ASSERT_TRUE(Renderer::Create(SettingsOfSize(1280, 720)));
+    Renderer* r = Renderer::Get();
+    constexpr uint32_t kArgbFormat = 6;
+    const int32_t id =
+        r->textureManager->AcquireBlank("icon", 4, 4, kArgbFormat, 0, kTextureAcquireTag, false);
+    ASSERT_NE(id, -1);
+    r->textureManager->AddRef(id);  // the icon's reference
+    r->fontManager->iconTable[L"button_a"] = IconEntry{id, true};
+    // An icon without a texture gives nothing back.
+    r->fontManager->iconTable[L"button_b"] = IconEntry{-1, false};
+    r->fontManager->Shutdown();
+    EXPECT_TRUE(r->fontManager->iconTable.empty());
+    EXPECT_EQ(r->textureManager->Release(id), 0);  // ours was the last one
 }
 
 }  // namespace
