@@ -7,6 +7,7 @@
 
 #include "device_fixture.h"
 #include "game/render/renderer.h"
+#include "game/render/textures/texture_manager.h"
 #include "game/ui/color_to_argb.h"
 #include "tests/game/render/renderer_fixture.h"
 
@@ -63,6 +64,39 @@ TEST_F(RendererDrawTest, EveryFrameIsClearedToTheClearColour) {
             }
         }
     }
+}
+
+// The frame copy reaches the device only for a texture the manager holds;
+// with `clear` it leaves the target cleared to the clear colour.
+TEST_F(RendererDrawTest, ResolveToTextureClearsAfterItsCopyOnlyForAHeldTexture) {
+    Renderer* r = Renderer::Get();
+    constexpr uint32_t kArgbFormat = 6;
+    const int32_t id =
+        r->textureManager->AcquireBlank("frame_copy", d3d::testing::kSide, d3d::testing::kSide,
+                                        kArgbFormat, 0, kTextureAcquireTag, false);
+    ASSERT_NE(id, -1);
+    const uint32_t argb = ColorToArgb(r->clearColor);
+    struct Case {
+        const char* name;
+        int32_t id;
+        bool clear;
+        uint32_t shown;
+    };
+    for (const Case& c :
+         {Case{"unknown id", id + 100, true, 0xFFFF0000}, Case{"copy only", id, false, 0xFFFF0000},
+          Case{"copy and clear", id, true, argb}}) {
+        SCOPED_TRACE(c.name);
+        ClearTo(0xFFFF0000);
+        r->ResolveToTexture(c.id, 0, 0, d3d::testing::kSide, d3d::testing::kSide, c.clear);
+        const d3d::testing::Picture picture = PresentAndRead();
+        ASSERT_EQ(picture.width, d3d::testing::kSide);
+        const std::array<uint8_t, 4> p =
+            picture.At(d3d::testing::kSide / 2, d3d::testing::kSide / 2);
+        EXPECT_NEAR(p[0], (c.shown >> 16) & 0xFF, 1);
+        EXPECT_NEAR(p[1], (c.shown >> 8) & 0xFF, 1);
+        EXPECT_NEAR(p[2], c.shown & 0xFF, 1);
+    }
+    r->textureManager->Release(id);
 }
 
 }  // namespace
