@@ -17,7 +17,7 @@
 #include "game/flow/progress_data_placeholder.h"
 #include "game/flow/resource_manifest.h"
 #include "game/online/live_services_placeholder.h"
-#include "game/render/renderer_placeholder.h"
+#include "game/render/renderer.h"
 #include "game/render/string_table_placeholder.h"
 #include "game/ui/ui_manager_placeholder.h"
 

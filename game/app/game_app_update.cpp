@@ -14,7 +14,7 @@
 #include "game/flow/progress_data_placeholder.h"
 #include "game/online/live_services_placeholder.h"
 #include "game/online/net_game_placeholder.h"
-#include "game/render/renderer_placeholder.h"
+#include "game/render/renderer.h"
 #include "game/ui/ui_manager_placeholder.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/engine/core/clock.h"
 #include "game/online/live_services_placeholder.h"
 #include "game/online/net_game_placeholder.h"
-#include "game/render/renderer_placeholder.h"
+#include "game/render/renderer.h"
 #include "platform/xapi/kernel/sync_api.h"
 #include "platform/xapi/kernel/thread_api.h"
 #include "platform/xapi/notify/notify_api.h"

@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "game/render/render_constants.h"
+#include "game/ui/color_to_argb.h"
 #include "host/package/game_folder.h"
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
@@ -22,6 +24,7 @@
 #include "runtime/ui/sdl_app_context.h"
 #include "tests/support/gl/gl_window_fixture.h"
 #include "tests/support/gl/graphics_drivers.h"
+#include "tests/support/sample_shaders.h"
 #include "tools/package_writer/package_builder.h"
 #include "tools/xex_writer/xex_writer.h"
 
@@ -93,6 +96,22 @@ protected:
             }
         }
         return rightmost;
+    }
+
+    static Pixel GameClearColor() {
+        const uint32_t argb = game::ColorToArgb(game::kDefaultClearColor);
+        return {static_cast<uint8_t>(argb >> 16), static_cast<uint8_t>(argb >> 8),
+                static_cast<uint8_t>(argb), 0xFF};
+    }
+    // Whether every pixel inside the box is within 2 of the colour.
+    static bool AllNear(const Screenshot& shot, uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1,
+                        Pixel color) {
+        for (uint32_t y = y0; y < y1 && y < shot.height; ++y) {
+            for (uint32_t x = x0; x < x1 && x < shot.width; ++x) {
+                if (!kiv::gpu::testing::Near(shot.At(x, y), color, 2)) return false;
+            }
+        }
+        return true;
     }
 
     kiv::ui::SDLWindowedAppContext context_;
@@ -200,8 +219,10 @@ TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
     EXPECT_EXIT(
         {
             std::string error;
+            // The game's renderer loads its built-in shaders from the game folder.
             if (!tools::WriteFile(root_ / "game" / "default.xex",
-                                  tools::WriteXex(tools::DemoXexSpec()), error)) {
+                                  tools::WriteXex(tools::DemoXexSpec()), error) ||
+                !test_support::WriteSampleShaders(root_ / "game")) {
                 std::_Exit(2);
             }
             kiv::PathConfig paths;
@@ -210,10 +231,16 @@ TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
             app_->LaunchModule();
             for (int turn = 0; turn < 50; ++turn) context_.RunOneTurn(10);
             if (context_.HasQuitFromUIThread()) std::_Exit(4);  // the game must still run
+            // The game's own swaps are the frames the counter counts.
+            if (kiv::ui::GetFrameStats().frame_count == 0) std::_Exit(8);
             const uint32_t width = capture_.last().width;
             const uint32_t height = capture_.last().height;
+            // The game clears every frame to its clear colour.
+            const Pixel clear = GameClearColor();
             Screenshot before = Paint("toast_before");
-            if (!before.IsBlack(width / 4, height / 2, width * 3 / 4, height)) std::_Exit(5);
+            if (!AllNear(before, width / 4, height / 2, width * 3 / 4, height, clear)) {
+                std::_Exit(5);
+            }
 
             // Unlocks arrive on game threads.
             kiv::AchievementInfo achievement;
@@ -224,7 +251,9 @@ TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
                 app_->runtime()->kernel_state()->achievement_manager()->Unlock(achievement);
             }).join();
             Screenshot after = Paint("toast_shown");
-            if (after.IsBlack(width / 4, height / 2, width * 3 / 4, height)) std::_Exit(6);
+            if (AllNear(after, width / 4, height / 2, width * 3 / 4, height, clear)) {
+                std::_Exit(6);
+            }
             app_->OnDestroy();  // ends the process while the game runs
             std::_Exit(7);
         },

@@ -35,6 +35,8 @@ inline constexpr Viewport kDefaultViewport{0, 0, 1280, 720, 0.0f, 1.0f, 0};
 // Value of an input slot nobody wrote, and the value the shader sets write (D).
 inline constexpr Vec4 kDefaultInputSlotValue{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vec4 kShaderSetSlotValue{1.0f, 1.0f, 1.0f, 1.0f};
+// The value of input slot 0 as every frame starts.
+inline constexpr Vec4 kFrameInputSlotValue{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr int32_t kInputSlotKindNone = 8;
 inline constexpr int32_t kInputSlotKindPlain = 0;
 inline constexpr int32_t kInputSlotKindTransformA = 6;

@@ -41,10 +41,12 @@ void ScaleMatrixRows(Matrix4& m, const std::array<float, 3>& v) {
 }
 
 bool Vec4NearlyEqual(const Vec4& a, const Vec4& b, float tolerance) {
+    const float as[4] = {a.x, a.y, a.z, a.w};
+    const float bs[4] = {b.x, b.y, b.z, b.w};
     for (int i = 0; i < 4; ++i) {
-        const float high = b[i] + tolerance;
-        const float low = b[i] - tolerance;
-        if (a[i] > high || low > a[i]) return false;
+        const float high = bs[i] + tolerance;
+        const float low = bs[i] - tolerance;
+        if (as[i] > high || low > as[i]) return false;
     }
     return true;
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/engine/math/vec4.h"
+
 namespace game {
 
 struct Matrix4 {
@@ -18,14 +20,6 @@ struct Matrix4 {
         return Matrix4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
     }
     bool operator==(const Matrix4&) const = default;
-};
-
-struct Vec4 {
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    float w = 0.0f;
-    float operator[](int i) const { return i == 0 ? x : i == 1 ? y : i == 2 ? z : w; }
 };
 
 struct Viewport {

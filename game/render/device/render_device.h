@@ -97,15 +97,33 @@ public:
     void PushViewport(const Viewport& viewport);
     void PopViewport();
 
+    // The frame's defaults: depth (on, on, 3), cull 2, no alpha test, vertex
+    // format 0 set on the device; the caches to match; samplers {1, 5, 1} on
+    // every stage, caches and device; one plain input slot; shader set 0.
+    void ApplyFrameDefaults();
+    // A new frame's update: updateCount one higher, passNumber equal to it.
+    void CountUpdate();
+
     // Built-in shaders: all twelve are asked for; true when none is missing.
     bool LoadBuiltInShaders();
     void ReleaseBuiltInShaders();
 
-    // Values the renderer owns and hands in.
+    // Values the renderer owns and hands in. The device and the libraries
+    // come after the layer: the renderer makes them in its set-up.
+    void SetDevice(d3d::D3DDevice* device) { device_ = device; }
+    void SetLibraries(const DeviceLibraries& libraries) { libraries_ = libraries; }
     void SetRenderWidth(int32_t width) { renderWidth_ = width; }
     void SetCurrentView(StaleView* view) { currentView_ = view; }
     void SetFrameCopyTexture(int32_t id) { frameCopyTexture_ = id; }
 
+    d3d::D3DDevice* device() const { return device_; }
+    const DeviceLibraries& libraries() const { return libraries_; }
+    int32_t blendSrc() const { return blendSrc_; }
+    int32_t blendDst() const { return blendDst_; }
+    bool depthTest() const { return depthTest_; }
+    bool depthWrite() const { return depthWrite_; }
+    int32_t depthCompare() const { return depthCompare_; }
+    int32_t cullMode() const { return cullMode_; }
     int32_t textureId(int32_t stage) const { return textureIds_[static_cast<size_t>(stage)]; }
     int32_t auxResourceId(int32_t slot) const { return auxResourceIds_[static_cast<size_t>(slot)]; }
     int32_t vertexShaderId() const { return vertexShaderId_; }

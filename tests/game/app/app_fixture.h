@@ -14,6 +14,7 @@
 #include "game/app/startup_settings.h"
 #include "game/engine/files/file_system.h"
 #include "platform/xapi/files/file_api_wiring.h"
+#include "tests/support/sample_shaders.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {
@@ -43,6 +44,7 @@ private:
 class SingletonsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(test_support::WriteSampleShaders(game_.path()));
         xapi::SetGameFolder(game_.path());
         ASSERT_TRUE(CreateSingletons());
     }

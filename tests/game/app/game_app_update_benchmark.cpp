@@ -9,6 +9,7 @@
 #include "game/app/startup_settings.h"
 #include "game/flow/pause_state.h"
 #include "platform/xapi/files/file_api_wiring.h"
+#include "tests/support/sample_shaders.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace {
 void RunFrames(benchmark::State& state, bool paused) {
     test_support::TempFolder folder;
     xapi::SetGameFolder(folder.path());
-    if (!CreateSingletons()) {
+    if (!test_support::WriteSampleShaders(folder.path()) || !CreateSingletons()) {
         state.SkipWithError("no engine singletons");
         return;
     }

@@ -6,7 +6,7 @@
 
 #include "game/app/app_constants.h"
 #include "game/flow/pause_state.h"
-#include "game/render/renderer_placeholder.h"
+#include "game/render/renderer.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace game {

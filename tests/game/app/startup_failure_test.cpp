@@ -24,10 +24,11 @@
 #include "game/flow/game_data_group.h"
 #include "game/flow/progress_data_placeholder.h"
 #include "game/online/live_services_placeholder.h"
-#include "game/render/renderer_placeholder.h"
+#include "game/render/renderer.h"
 #include "game/render/string_table_placeholder.h"
 #include "game/ui/ui_manager_placeholder.h"
 #include "tests/game/app/app_fixture.h"
+#include "tests/support/sample_shaders.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,7 @@ uint64_t GameBytesInUse() {
 class StartupFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(test_support::WriteSampleShaders(game_.path()));
         xapi::SetGameFolder(game_.path());
         SetStartupStepHook(FailOneStep);
     }
