@@ -1,14 +1,11 @@
-// Categories, their loggers and the shared sinks. Every logger writes to one dist_sink, so
-// adding a sink or switching from early to full logging never replaces a logger: pointers
-// handed out by GetLoggerRaw stay valid for the life of the process.
+// The set-up of the logging: the sinks every category's logger writes to, the log file,
+// the levels from the flags and the flag system's reports. The categories and their
+// loggers are in log_category.cpp.
 #include "runtime/logging/logging.h"
 
-#include <spdlog/details/periodic_worker.h>
-#include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -17,71 +14,14 @@
 #include <vector>
 
 #include "runtime/logging/logging_constants.h"
-
-// `log_level` refuses words that are no level, so a typo is reported instead of silencing
-// the log.
-std::string FLAGS_log_level = "info";
-namespace {
-bool IsLogLevelWord(std::string_view text) { return kiv::ParseLogLevel(text).has_value(); }
-const kiv::cvar::detail::StaticFlag<std::string> kLogLevelFlag(
-    "log_level", &FLAGS_log_level, "Log level: trace, debug, info, warn, error, critical or off",
-    "Logging", IsLogLevelWord);
-}  // namespace
-KIV_DEFINE_bool(log_verbose, false, "Log everything: turns log_level \"info\" into \"trace\"",
-                "Logging");
+#include "runtime/logging/logging_state.h"
 
 namespace kiv {
 namespace {
 
-struct LoggingState {
-    std::mutex mutex;
-    std::map<std::string, LogCategoryId, std::less<>> ids;
-    std::vector<std::shared_ptr<spdlog::logger>> loggers;  // index id - 1, once created
-    std::array<std::atomic<spdlog::logger*>, kMaxLogCategories + 1> table{};
-    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks =
-        std::make_shared<spdlog::sinks::dist_sink_mt>();
-    std::vector<spdlog::sink_ptr> added_sinks;
-    bool started = false;
-    spdlog::level::level_enum level = spdlog::level::info;
-    CategoryLevels category_levels;
-    uint64_t level_callback = 0;
-    bool file_open = false;                  // a log file has been opened
-    std::vector<std::string> early_reports;  // configuration problems before that
-    std::unique_ptr<spdlog::details::periodic_worker> flusher;
-};
-
-// Loggers may be used during static destruction; the state is never destroyed.
-LoggingState& GetState() {
-    static LoggingState* state = new LoggingState;
-    return *state;
-}
-
-spdlog::level::level_enum LevelFor(const LoggingState& state, const std::string& name) {
-    auto it = state.category_levels.find(name);
-    return it == state.category_levels.end() ? state.level : it->second;
-}
-
-// Under the state mutex.
-void CreateLogger(LoggingState& state, const std::string& name, LogCategoryId id) {
-    auto logger = std::make_shared<spdlog::logger>(name, state.sinks);
-    logger->set_level(LevelFor(state, name));
-    logger->flush_on(spdlog::level::warn);
-    if (state.loggers.size() < id) state.loggers.resize(id);
-    state.loggers[id - 1] = logger;
-    state.table[id].store(logger.get(), std::memory_order_release);
-}
-
-// Under the state mutex: gives every category a logger at its current level.
-void LevelAllLoggers(LoggingState& state) {
-    for (const auto& [name, id] : state.ids) {
-        if (id == kInvalidLogCategory) continue;
-        if (state.loggers.size() >= id && state.loggers[id - 1]) {
-            state.loggers[id - 1]->set_level(LevelFor(state, name));
-        } else {
-            CreateLogger(state, name, id);
-        }
-    }
-}
+using logging_internal::GetState;
+using logging_internal::LevelAllLoggers;
+using logging_internal::LoggingState;
 
 spdlog::sink_ptr MakeStderrSink() {
     auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
@@ -144,33 +84,6 @@ spdlog::level::level_enum LevelFromFlags() {
 }
 
 }  // namespace
-
-LogCategoryId RegisterLogCategory(std::string_view name) {
-    LoggingState& state = GetState();
-    std::lock_guard lock(state.mutex);
-    if (auto it = state.ids.find(name); it != state.ids.end()) return it->second;
-    LogCategoryId id = state.ids.size() < kMaxLogCategories
-                           ? static_cast<LogCategoryId>(state.ids.size() + 1)
-                           : kInvalidLogCategory;
-    state.ids.emplace(std::string(name), id);
-    if (id != kInvalidLogCategory && state.started) CreateLogger(state, std::string(name), id);
-    return id;
-}
-
-spdlog::logger* GetLoggerRaw(LogCategoryId id) {
-    if (id == kInvalidLogCategory || id > kMaxLogCategories) return nullptr;
-    return GetState().table[id].load(std::memory_order_acquire);
-}
-
-LogCategoryId LogCategory::id() const {
-    LogCategoryId id = id_.load(std::memory_order_acquire);
-    if (id == kInvalidLogCategory) {
-        // Racing first uses all get the same id from the registry.
-        id = RegisterLogCategory(name_);
-        id_.store(id, std::memory_order_release);
-    }
-    return id;
-}
 
 void InitLoggingEarly() {
     LoggingState& state = GetState();
@@ -236,7 +149,5 @@ void AddSink(spdlog::sink_ptr sink) {
     state.added_sinks.push_back(sink);
     state.sinks->add_sink(std::move(sink));
 }
-
-void FlushLogging() { GetState().sinks->flush(); }
 
 }  // namespace kiv

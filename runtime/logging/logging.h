@@ -17,6 +17,10 @@
 //   [log_categories]
 //   core = "debug"
 // Categories without their own level use the global level.
+//
+// Libraries: a library that only logs (LogCategory, KIV_LOG, FlushLogging) links
+// kiv_logging_front; the set-up below (Init*, AddSink, the LogConfig helpers) is in
+// kiv_logging, and ParseCategoryLevelsFromConfig in kiv_logging_config.
 #pragma once
 
 #include <spdlog/logger.h>

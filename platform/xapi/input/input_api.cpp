@@ -62,14 +62,6 @@ void SetPadStateSource(PadStateSource source) {
     g_source = std::move(shared);
 }
 
-void SetInputSystem(const kiv::input::InputSystem* input) {
-    if (input == nullptr) {
-        SetPadStateSource(nullptr);
-        return;
-    }
-    SetPadStateSource([input](uint32_t user_index) { return input->GetState(user_index); });
-}
-
 uint32_t XInputGetState(uint32_t user_index, XInputState* state) {
     CountPoll();
     std::shared_ptr<const PadStateSource> source;
