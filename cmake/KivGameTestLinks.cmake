@@ -7,7 +7,7 @@
 # Libraries a game test may not reach, each with what it stands for.
 set(KIV_GAME_TEST_FORBIDDEN
   "kiv_ui=the runtime's window library"
-  "SDL2::SDL2=SDL (window, video and input)"
+  "kiv_gpu=the GPU plugins with their presenter and window drawers"
   "kiv_cvar=the flag-file reader"
   "tomlplusplus::tomlplusplus=the TOML reader")
 
@@ -15,7 +15,8 @@ set(KIV_GAME_TEST_FORBIDDEN
 set(KIV_GAME_TEST_LINK_EXCEPTIONS
   "game_engine_input_controller_test=drives a virtual controller through the runtime's SDL input system and window"
   "game_render_device_draw_test=draws on OpenGL in a window through the device test support"
-  "game_render_device_test=platform_d3d's device draws through the runtime's graphics system (kiv_gpu), which owns the window")
+  "game_render_draw_test=shows the renderer's frames on OpenGL in a window through the device test support"
+  "game_render_textures_draw_test=draws the texture manager's textures on OpenGL in a window through the device test support")
 
 # Every target `target` links, directly or through other targets' interfaces:
 # sets <out> to the list and <out>_via_<lib> to the target that pulled <lib> in.
