@@ -1,5 +1,8 @@
 #include "game/engine/memory/allocator.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -30,6 +33,29 @@ void DeleteOnGameHeap(T*& object) {
     object->~T();
     GameHeapFree(object);
     object = nullptr;
+}
+
+// The first pool whose blocks hold a request, by the request's bit width: with
+// power-of-two block sizes in ascending order, a size fits a pool exactly when
+// its rounded-up power of two does.
+static_assert(std::is_sorted(kPoolBlockSizes.begin(), kPoolBlockSizes.end()) &&
+                  std::all_of(kPoolBlockSizes.begin(), kPoolBlockSizes.end(),
+                              [](uint32_t block) { return std::has_single_bit(block); }),
+              "the pool choice by bit width needs ascending power-of-two block sizes");
+
+constexpr std::array<uint8_t, 33> kFirstPoolByWidth = [] {
+    std::array<uint8_t, 33> table{};
+    for (uint32_t width = 0; width <= 32; ++width) {
+        const uint64_t rounded = uint64_t{1} << width;
+        uint8_t first = 0;
+        while (first < kAllocatorPoolCount && kPoolBlockSizes[first] < rounded) ++first;
+        table[width] = first;
+    }
+    return table;
+}();
+
+uint32_t FirstPoolFor(uint32_t size) {
+    return kFirstPoolByWidth[std::bit_width(size > 0 ? size - 1 : 0u)];
 }
 
 }  // namespace
@@ -88,10 +114,13 @@ void* Allocator::Alloc(uint32_t size, MemoryTag tag) {
     void* result = nullptr;
     if (kind == kTagKindRegion) result = region_->Alloc(size);
     if (result == nullptr && (tag == kPoolTagA || tag == kPoolTagB)) {
-        for (uint32_t i = 0; i < kAllocatorPoolCount; ++i) {
-            if (pools_[i]->stride() < size) continue;
-            result = pools_[i]->Alloc();
-            if (result != nullptr) break;
+        // Pools ascend in block size: start at the first one large enough.
+        for (uint32_t i = FirstPoolFor(size); i < kAllocatorPoolCount; ++i) {
+            result = pools_[i]->Take();
+            if (result != nullptr) {
+                last_pool_ = i;
+                break;
+            }
             pool_failed_[i] = 1;
         }
     }
@@ -113,23 +142,33 @@ void Allocator::Free(void* block) {
     // A lock that cannot be taken keeps the block rather than racing.
     if (!lock_.Lock()) return;
     if (block != nullptr) {
-        if (region_->Contains(block)) {
+        // Blocks tend to go back to the pool the last one came from: ask it
+        // first. Pools and the region never overlap, so the order of the
+        // tests does not change where a block goes.
+        StridedArray* pool = pools_[last_pool_];
+        if (pool->Contains(block)) {
+            pool->GiveBack(block);
+        } else if (region_->Contains(block)) {
             region_->Free(block);
+        } else if ((pool = FindPool(block)) != nullptr) {
+            pool->GiveBack(block);
         } else {
-            bool pooled = false;
-            for (StridedArray* pool : pools_) {
-                if (pool->Contains(block)) {
-                    pool->Free(block);
-                    pooled = true;
-                    break;
-                }
-            }
             // Pool and region storage lie inside the game heap's block, so
             // the address test comes last.
-            if (!pooled) FreeFallback(block);
+            FreeFallback(block);
         }
     }
     lock_.Unlock();
+}
+
+StridedArray* Allocator::FindPool(const void* block) {
+    for (uint32_t i = 0; i < kAllocatorPoolCount; ++i) {
+        if (pools_[i]->Contains(block)) {
+            last_pool_ = i;
+            return pools_[i];
+        }
+    }
+    return nullptr;
 }
 
 void Allocator::FreeFallback(void* block) {

@@ -69,12 +69,15 @@ public:
 private:
     void* AllocFallback(uint32_t size, uint32_t kind);
     void FreeFallback(void* block);
+    // The pool that holds block, or null; remembered as the last pool.
+    StridedArray* FindPool(const void* block);
 
     static Allocator* instance_;
 
     bool initialised_ = false;
     std::array<StridedArray*, kAllocatorPoolCount> pools_{};
     std::array<uint8_t, kAllocatorPoolCount> pool_failed_{};
+    uint32_t last_pool_ = 0;  // the pool a block last came from or went to
     SubHeap* region_ = nullptr;
     AllocatorLock lock_;
 };

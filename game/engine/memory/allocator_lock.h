@@ -54,8 +54,9 @@ public:
     }
 
     void Unlock() {
-        if (biased_thread_ == allocator_lock_detail::CurrentThread() &&
-            held_.load(std::memory_order_relaxed)) {
+        // Only the biased thread ever sets held_, and only the holder
+        // unlocks: a set flag means the caller holds the fast path.
+        if (held_.load(std::memory_order_relaxed)) {
             held_.store(false, std::memory_order_release);
             return;
         }

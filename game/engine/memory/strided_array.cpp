@@ -1,28 +1,12 @@
 // Free elements are linked oldest (head) to newest (tail); Alloc takes the
-// tail. Links are copied in and out with memcpy: an element's size need not
-// keep them word-aligned.
+// tail.
 #include "game/engine/memory/strided_array.h"
 
 #include <cstring>
 
 namespace game {
 
-struct StridedArray::Links {
-    uint8_t* next;  // toward the tail
-    uint8_t* prev;  // toward the head
-};
-
 StridedArray::~StridedArray() { Release(); }
-
-StridedArray::Links StridedArray::ReadLinks(const uint8_t* element) const {
-    Links links;
-    std::memcpy(&links, element + link_offset_, sizeof(links));
-    return links;
-}
-
-void StridedArray::WriteLinks(uint8_t* element, const Links& links) {
-    std::memcpy(element + link_offset_, &links, sizeof(links));
-}
 
 bool StridedArray::Init(uint32_t element_size, uint32_t count, MemoryTag tag,
                         AllocationInterface* owner) {
@@ -61,33 +45,6 @@ void StridedArray::Release() {
     free_head_ = free_tail_ = top_ = nullptr;
 }
 
-void StridedArray::PopTail() {
-    Links tail = ReadLinks(free_tail_);
-    free_tail_ = tail.prev;
-    if (free_tail_ == nullptr) {
-        free_head_ = nullptr;
-    } else {
-        Links links = ReadLinks(free_tail_);
-        links.next = nullptr;
-        WriteLinks(free_tail_, links);
-    }
-}
-
-void* StridedArray::Alloc() {
-    uint8_t* element = nullptr;
-    if (free_tail_ != nullptr) {
-        element = free_tail_;
-        PopTail();
-        ++used_;
-    } else if (used_ < capacity_) {
-        element = storage_ + uint64_t{used_} * stride_;
-        if (top_ == nullptr || element > top_) top_ = element;
-        ++used_;
-    }
-    if (used_ > peak_) peak_ = used_;
-    return element;
-}
-
 // Free elements at the top of the range drop out of it (and off the list).
 void StridedArray::LowerTop() {
     while (top_ > storage_) {
@@ -95,25 +52,6 @@ void StridedArray::LowerTop() {
         if (free_tail_ == nullptr || free_tail_ < top_) return;
         PopTail();
     }
-}
-
-void StridedArray::Free(void* pointer) {
-    if (!Contains(pointer)) return;
-    auto* element = static_cast<uint8_t*>(pointer);
-    if (element == top_) {
-        LowerTop();
-    } else {
-        WriteLinks(element, Links{nullptr, free_tail_});
-        if (free_tail_ != nullptr) {
-            Links links = ReadLinks(free_tail_);
-            links.next = element;
-            WriteLinks(free_tail_, links);
-        } else {
-            free_head_ = element;
-        }
-        free_tail_ = element;
-    }
-    --used_;
 }
 
 void* StridedArray::At(int32_t index) const { return storage_ + int64_t{index} * stride_; }

@@ -9,7 +9,9 @@
 // data, so a freed element keeps its content and Compact swaps contents.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "game/engine/memory/allocation_interface.h"
 #include "game/engine/memory/memory_tag.h"
@@ -37,9 +39,44 @@ public:
     // Returns the array to its owner and clears the counters.
     virtual void Release();
     // An element, or null when all are in use.
-    virtual void* Alloc();
+    virtual void* Alloc() { return Take(); }
     // Ignores pointers that are not elements of this pool.
-    virtual void Free(void* element);
+    virtual void Free(void* element) {
+        if (Contains(element)) GiveBack(element);
+    }
+
+    // The same without the virtual call, inline for the allocator, which
+    // serves most of the game's blocks from these pools.
+    void* Take() {
+        uint8_t* element = nullptr;
+        if (free_tail_ != nullptr) {
+            element = free_tail_;
+            PopTail();
+            ++used_;
+        } else if (used_ < capacity_) {
+            element = storage_ + uint64_t{used_} * stride_;
+            if (top_ == nullptr || element > top_) top_ = element;
+            ++used_;
+        }
+        if (used_ > peak_) peak_ = used_;
+        return element;
+    }
+    // Pointer must be an element of this pool (Contains).
+    void GiveBack(void* pointer) {
+        auto* element = static_cast<uint8_t*>(pointer);
+        if (element == top_) {
+            LowerTop();
+        } else {
+            WriteLinks(element, Links{nullptr, free_tail_});
+            if (free_tail_ != nullptr) {
+                WriteNext(free_tail_, element);
+            } else {
+                free_head_ = element;
+            }
+            free_tail_ = element;
+        }
+        --used_;
+    }
 
     void* At(int32_t index) const;
     void FreeAt(int32_t index);
@@ -64,10 +101,31 @@ public:
     void* storage() const { return storage_; }
 
 private:
-    struct Links;
-    Links ReadLinks(const uint8_t* element) const;
-    void WriteLinks(uint8_t* element, const Links& links);
-    void PopTail();
+    // Links are copied in and out with memcpy: an element's size need not
+    // keep them word-aligned.
+    struct Links {
+        uint8_t* next;  // toward the tail
+        uint8_t* prev;  // toward the head
+    };
+    Links ReadLinks(const uint8_t* element) const {
+        Links links;
+        std::memcpy(&links, element + link_offset_, sizeof(links));
+        return links;
+    }
+    void WriteLinks(uint8_t* element, const Links& links) {
+        std::memcpy(element + link_offset_, &links, sizeof(links));
+    }
+    void WriteNext(uint8_t* element, uint8_t* next) {
+        std::memcpy(element + link_offset_ + offsetof(Links, next), &next, sizeof(next));
+    }
+    void PopTail() {
+        free_tail_ = ReadLinks(free_tail_).prev;
+        if (free_tail_ == nullptr) {
+            free_head_ = nullptr;
+        } else {
+            WriteNext(free_tail_, nullptr);
+        }
+    }
     void LowerTop();
 
     bool ready_ = false;

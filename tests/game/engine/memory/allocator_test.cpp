@@ -175,6 +175,35 @@ TEST_F(AllocatorTest, FreesBlocksFromEverySource) {
     EXPECT_EQ(allocator_->GetSize(nullptr), 0u);
 }
 
+TEST_F(AllocatorTest, EachSizeTakesTheFirstPoolThatHoldsItAndGoesBackThere) {
+    // Both sides of every pool's block size, then blocks of other sources in
+    // between, freed in an order that keeps changing the pool.
+    std::vector<std::pair<void*, uint32_t>> blocks;  // block, pool or kAllocatorPoolCount
+    for (uint32_t i = 0; i < kAllocatorPoolCount; ++i) {
+        const uint32_t size = kPoolBlockSizes[i];
+        blocks.emplace_back(allocator_->Alloc(size, kMemoryTagDefault), i);
+        const uint32_t next = i + 1;
+        blocks.emplace_back(allocator_->Alloc(size + 1, kMemoryTagContainer), next);
+        blocks.emplace_back(allocator_->Alloc(100, kMemoryTagGameObject), kAllocatorPoolCount);
+    }
+    for (const auto& [block, pool] : blocks) {
+        ASSERT_NE(block, nullptr);
+        if (pool < kAllocatorPoolCount) {
+            EXPECT_TRUE(allocator_->pool(pool)->Contains(block)) << "pool " << pool;
+        } else {
+            EXPECT_FALSE(allocator_->pool(kAllocatorPoolCount - 1)->Contains(block));
+        }
+    }
+    for (size_t i = 0; i < blocks.size(); i += 2) allocator_->Free(blocks[i].first);
+    for (size_t i = blocks.size(); i-- > 0;) {
+        if (i % 2 == 1) allocator_->Free(blocks[i].first);
+    }
+    for (uint32_t i = 0; i < kAllocatorPoolCount; ++i) {
+        EXPECT_EQ(allocator_->pool(i)->used(), 0u) << "pool " << i;
+    }
+    EXPECT_EQ(allocator_->region()->used(), 0u);
+}
+
 TEST_F(AllocatorTest, InitAgainRebuildsEverything) {
     void* pooled = allocator_->Alloc(8, kMemoryTagDefault);
     void* regional = allocator_->Alloc(8, kMemoryTagGameObject);
