@@ -118,7 +118,16 @@ inline constexpr uint32_t kTransformRegister = 0;
 inline constexpr uint32_t kTransformRegisters = 4;
 inline constexpr uint64_t kTransformChangeMask = uint64_t{1} << 63;
 
-// Names of the built-in shaders: four pixel shaders, then eight vertex shaders.
+// Names of the built-in shaders, HLSL of the shader-model-3 style that the
+// shader libraries load and compile by name (the demo's are in
+// samples/shaders). Four pixel shaders: P0 texture times colour, P1 the frame
+// copy on stage 0 tinted by the colour, P2 a texture blended over the frame
+// copy on stage 1 by its alpha, P3 the frame copy on stage 2 offset by a
+// distortion texture. Eight vertex shaders transform by registers c0..c3 (the
+// uploaded transform): V0 plain, V1 taking the second coordinate pair, V2
+// shading the colour by the normal, V3 planar coordinates from the position,
+// V4 a screen quad given in clip space, V5 and V6 adding the screen position
+// for the frame copy, V7 taking the frame-copy coordinates from the second pair.
 inline constexpr std::array<const char*, kBuiltInShaders> kBuiltInShaderNames{
     {"builtin_ps_textured", "builtin_ps_framecopy", "builtin_ps_framemix", "builtin_ps_refract",
      "builtin_vs_plain", "builtin_vs_second_uv", "builtin_vs_lit", "builtin_vs_planar",

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "game/render/device/built_in_shaders.h"
 #include "game/render/device/render_device.h"
 #include "platform/d3d/device.h"
 #include "platform/d3d/render_state.h"
+#include "tests/game/render/device/sample_shaders.h"
 
 namespace game::testing {
 
@@ -41,7 +41,7 @@ public:
     std::map<int32_t, TextureBinding> textures;
 };
 
-// Names resolve to the built-in shaders, compiled once; `missing` names fail.
+// Names resolve to the demo's built-in shaders, compiled once; `missing` names fail.
 class FakeShaderLibrary : public ShaderBindingLibrary, public CountingLibrary {
 public:
     ~FakeShaderLibrary() override {
@@ -56,7 +56,7 @@ public:
     }
     int32_t Acquire(std::string_view name) override {
         if (name == missing) return kNoId;
-        d3d::D3DShader* shader = CompileBuiltInShader(name);
+        d3d::D3DShader* shader = CompileSampleShader(name);
         if (!shader) return kNoId;
         shaders.push_back(shader);
         const auto id = static_cast<int32_t>(shaders.size() - 1);

@@ -1,21 +1,19 @@
-#include "game/render/device/built_in_shaders.h"
+#include "tests/game/render/device/sample_shaders.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/render/device/device_constants.h"
 #include "platform/d3d/resource.h"
-#include "platform/d3d/shader.h"
 
-namespace game {
+namespace game::testing {
 namespace {
 
-TEST(BuiltInShadersTest, AllTwelveCompileToTheirStage) {
+TEST(SampleShadersTest, AllTwelveBuiltInsCompileToTheirStage) {
     for (int32_t i = 0; i < kBuiltInShaders; ++i) {
         const char* name = kBuiltInShaderNames[static_cast<size_t>(i)];
         std::string errors;
-        d3d::D3DShader* shader = CompileBuiltInShader(name, &errors);
+        d3d::D3DShader* shader = CompileSampleShader(name, &errors);
         ASSERT_NE(shader, nullptr) << name << ": " << errors;
         EXPECT_EQ(shader->stage,
                   i < kBuiltInPixelShaders ? d3d::ShaderStage::kPixel : d3d::ShaderStage::kVertex)
@@ -24,11 +22,10 @@ TEST(BuiltInShadersTest, AllTwelveCompileToTheirStage) {
     }
 }
 
-TEST(BuiltInShadersTest, OtherNamesHaveNoShader) {
-    EXPECT_TRUE(BuiltInShaderSource("builtin_ps").empty());
-    EXPECT_EQ(CompileBuiltInShader("missing"), nullptr);
+TEST(SampleShadersTest, OtherNamesHaveNoShader) {
+    EXPECT_EQ(CompileSampleShader("missing"), nullptr);
     EXPECT_FALSE(IsBuiltInPixelShader(kBuiltInShaderNames[kBuiltInPixelShaders]));
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::testing
