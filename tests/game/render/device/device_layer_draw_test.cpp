@@ -1,5 +1,6 @@
-// Quads drawn through the device layer with the built-in shaders of shader
-// sets 0, 1 and 5 on a real OpenGL device (skipped without a display).
+// Quads drawn through the device layer on a real OpenGL device (skipped
+// without a display): the built-in shaders of shader sets 0, 1 and 5, the
+// culling modes, the blend pairs and the depth state.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -59,14 +60,14 @@ protected:
         made_.push_back(texture);
     }
     // uv0 on the left texel, uv1 on the right one.
-    void Quad(float x0, float y0, float x1, float y1, uint32_t colour) {
+    void Quad(float x0, float y0, float x1, float y1, uint32_t colour, float z = 0.5f) {
         const Vertex v[6] = {
-            {x0, y0, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
-            {x1, y0, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
-            {x1, y1, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
-            {x0, y0, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
-            {x1, y1, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
-            {x0, y1, 0.5f, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x0, y0, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x1, y0, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x1, y1, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x0, y0, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x1, y1, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
+            {x0, y1, z, colour, 0.25f, 0.5f, 0.75f, 0.5f},
         };
         layer_->DrawPrimitives(kPrimitiveTriangleList, v, 6);
     }
@@ -118,6 +119,57 @@ TEST_F(DeviceLayerDrawTest, CullModesTwoAndSevenDropTheSameWinding) {
         const auto left = picture.At(d3d::testing::kSide / 4, d3d::testing::kSide / 2);
         const auto right = picture.At(3 * d3d::testing::kSide / 4, d3d::testing::kSide / 2);
         EXPECT_NE(left[0] > 128, right[0] > 128) << "cull mode " << mode;
+    }
+}
+
+struct BlendCase {
+    const char* name;
+    int32_t src;
+    int32_t dst;
+    uint32_t rgb;  // the half-transparent red quad over the blue frame
+};
+
+TEST_F(DeviceLayerDrawTest, BlendPairsMixTheQuadWithTheFrame) {
+    // Factors 2 and 3 name the other operand's colour: the frame's as a
+    // source factor, the quad's as a destination factor.
+    const BlendCase cases[] = {
+        {"opaque (1, 0)", 1, 0, 0xFF0000},
+        {"additive (1, 1)", 1, 1, 0xFF00FF},
+        {"by alpha (4, 5)", 4, 5, 0x800080},
+        {"frame kept (0, 1)", 0, 1, 0x0000FF},
+        {"quad times frame (2, 0)", 2, 0, 0x000000},
+        {"frame times quad (0, 2)", 0, 2, 0x000000},
+        {"frame times inverse quad (0, 3)", 0, 3, 0x0000FF},
+        {"quad times inverse frame, plus frame (3, 1)", 3, 1, 0xFF00FF},
+        {"by the frame's alpha (6, 7)", 6, 7, 0xFF0000},
+    };
+    layer_->SetCullModeCached(kCullModeNone);
+    layer_->SetDepthStateCached(false, false, kDepthCompareDefault);
+    layer_->SetTexture(0, 1);
+    layer_->RebindShaderSet(0);
+    for (const BlendCase& c : cases) {
+        ClearTo(0xFF0000FF);
+        layer_->SetBlendFactors(c.src, c.dst);
+        Quad(-1.0f, -1.0f, 1.0f, 1.0f, 0x80FFFFFF);  // the red texel at half alpha
+        const d3d::testing::Picture picture = PresentAndRead();
+        ExpectPixel(picture, d3d::testing::kSide / 2, d3d::testing::kSide / 2, c.rgb, c.name);
+    }
+}
+
+TEST_F(DeviceLayerDrawTest, TheDepthTestKeepsTheNearerQuadOnlyWhileOn) {
+    layer_->SetCullModeCached(kCullModeNone);
+    layer_->SetBlendFactors(1, 0);
+    layer_->RebindShaderSet(0);
+    for (const bool test : {true, false}) {
+        ClearTo(0xFF000000);
+        layer_->SetDepthStateCached(test, true, kDepthCompareDefault);
+        layer_->SetTexture(0, 1);
+        Quad(-1.0f, -1.0f, 1.0f, 1.0f, 0xFFFFFFFF, 0.2f);  // near, red
+        layer_->SetTexture(0, 2);
+        Quad(-1.0f, -1.0f, 1.0f, 1.0f, 0xFFFFFFFF, 0.8f);  // far, blue
+        const d3d::testing::Picture picture = PresentAndRead();
+        ExpectPixel(picture, d3d::testing::kSide / 2, d3d::testing::kSide / 2, test ? kRed : kBlue,
+                    test ? "depth test on" : "depth test off");
     }
 }
 
