@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "game/render/font.h"
 #include "game/render/manager_library.h"
 
 namespace game {
@@ -18,7 +19,7 @@ struct IconEntry {
     bool flag = false;
 };
 
-class FontManager : public ManagerLibrary {
+class FontManager : public ManagerLibrary<Font> {
 public:
     explicit FontManager(Renderer* owner) : ManagerLibrary(owner) {}
     ~FontManager() override;

@@ -1,23 +1,20 @@
-// ManagerLibrary: the handle table under a renderer member manager (fonts,
-// frame data, sprite definitions), with the link to the renderer that owns it. The kinds these
-// tables hold come with the code that draws them; until a kind exists its table makes nothing, so
-// acquiring a name answers -1 (none) and no id is ever handed out.
+// ManagerLibrary<Kind>: the resource library under a renderer member manager
+// (fonts, frame data, sprite definitions), with the link to the renderer
+// that owns it. Its Create makes the manager's kind.
 #pragma once
 
-#include "game/render/resources/handle_table.h"
-#include "game/render/resources/owner_link.h"
+#include "game/render/resources/resource_library.h"
 
 namespace game {
 
 class Renderer;
 
-class ManagerLibrary : public HandleTable, public OwnerLink {
+template <class Kind>
+class ManagerLibrary : public ResourceLibrary<Kind> {
 public:
-    explicit ManagerLibrary(Renderer* owner) : OwnerLink(owner) {}
+    explicit ManagerLibrary(Renderer* owner) : ResourceLibrary<Kind>(owner) {}
 
-    ResourceHandle* Create(bool /*pinExempt*/) override { return nullptr; }
-
-    Renderer* renderer() const { return static_cast<Renderer*>(owner()); }
+    Renderer* renderer() const { return static_cast<Renderer*>(this->owner()); }
 };
 
 }  // namespace game

@@ -53,6 +53,34 @@ inline constexpr uint32_t kDrawListGlyphQuadReserve = 1024;
 // The effect library's first own field after construction.
 inline constexpr int32_t kEffectLibraryInitialMode = 2;
 
+// Kind number of fonts (also the blob type of their resource file).
+inline constexpr uint32_t kFontKind = 6;
+
+// Size pairs of frame data and sprite definitions: what a new one holds
+// (frame data's frame and texture size, a sprite definition's largest
+// frame), what frame data returns to when unloaded, and where a sprite
+// definition's largest frame starts when it loads or unloads.
+struct FrameSizePair {
+    uint32_t width;
+    uint32_t height;
+};
+inline constexpr FrameSizePair kDefaultFrameSize{64, 64};
+inline constexpr FrameSizePair kUnloadedFrameSize{0, 0};
+inline constexpr FrameSizePair kSpriteDefLoadFrameSize{0, 0};
+// A sprite definition's largest scales: when new, and where they start when
+// it loads or unloads.
+struct ScalePair {
+    float x;
+    float y;
+};
+inline constexpr ScalePair kDefaultMaxScale{1.0f, 1.0f};
+inline constexpr ScalePair kSpriteDefLoadMaxScale{1.0f, 1.0f};
+// Rotation of an animation whose definition gives none.
+inline constexpr float kAnimationDefaultRotation = 0.0f;
+// Characters of an animation's name and of its frame data's name, with the
+// terminating zero.
+inline constexpr uint32_t kAnimationNameSize = 64;
+
 // Positions of the renderer's members in their creation order (1 to 18).
 enum class RendererMember : uint32_t {
     kHandlePool = 1,

@@ -10,12 +10,13 @@
 #include "game/engine/core/mutex.h"
 #include "game/engine/memory/game_allocator_adaptor.h"
 #include "game/render/manager_library.h"
+#include "game/render/sprite_def.h"
 
 namespace game {
 
 class Sprite;
 
-class SpriteLibrary : public ManagerLibrary {
+class SpriteLibrary : public ManagerLibrary<SpriteDef> {
 public:
     using SpriteList = std::vector<Sprite*, GameAllocatorAdaptor<Sprite*>>;
 

@@ -52,7 +52,7 @@ TEST_F(RendererMembersTest, ManagersStartEmptyAndShutDownToNothing) {
     EXPECT_EQ(GameBytesInUse(), before);
 }
 
-TEST_F(RendererMembersTest, TheirTablesMakeNoResourceUntilTheKindsExist) {
+TEST_F(RendererMembersTest, TheFontTableAnswersNoneUntilFontsLoad) {
     ASSERT_TRUE(Renderer::Create(SettingsOfSize(1280, 720)));
     Renderer* r = Renderer::Get();
     EXPECT_EQ(r->fontManager->Acquire("fonts/default", false), -1);

@@ -1,0 +1,65 @@
+// AnimationData: the kind of the renderer's frame-data table, the frames of
+// one sprite animation: a frame set (encoded frames inside the loaded body)
+// or an atlas (one texture in the renderer's texture manager cut into a
+// grid of equal frames). Unload gives back the atlas texture and the attach
+// points and returns every field to "nothing loaded".
+#pragma once
+
+#include <cstdint>
+
+#include "game/render/render_constants.h"
+#include "game/render/resources/resource_handle.h"
+#include "game/render/resources/resources_constants.h"
+
+namespace game {
+
+// One frame of a frame set, as stored in the body.
+struct FrameRecord {
+    uint32_t width;
+    uint32_t height;
+    int32_t offset[2];
+    uint32_t dataOffset;  // from the start of the pixel area
+    uint32_t dataSize;
+};
+
+class AnimationData final : public ResourceHandle {
+public:
+    // Load states.
+    static constexpr int32_t kNotLoaded = 0;
+    static constexpr int32_t kFrameSet = 1;
+    static constexpr int32_t kAtlas = 2;
+
+    AnimationData(void* owner, HandleTable* library, bool pinExempt)
+        : ResourceHandle(owner, library, pinExempt) {}
+    ~AnimationData() override { AnimationData::Unload(); }
+
+    bool Load(const char* name) override;
+    void Unload() override;
+    uint32_t GetBlobType() const override { return kAnimationDataKind; }
+    bool Parse() override;
+    bool FinishLoad() override { return true; }
+
+    // Drops the attach points' reference.
+    void ReleaseAttachPoints();
+
+    int32_t loadState = kNotLoaded;
+    float frameRate = 0.0f;
+    uint32_t frameWidth = kDefaultFrameSize.width;
+    uint32_t frameHeight = kDefaultFrameSize.height;
+    uint32_t frameCount = 0;
+    const FrameRecord* frameRecords = nullptr;  // inside the loaded body
+    uint32_t pixelBytes = 0;
+    const uint8_t* pixels = nullptr;  // inside the loaded body
+    uint32_t pixelFormat = 0;
+    uint32_t extraWord = 0;
+    int32_t textureId = -1;  // the atlas's texture, held by one reference
+    uint32_t textureWidth = kDefaultFrameSize.width;
+    uint32_t textureHeight = kDefaultFrameSize.height;
+    uint32_t rows = 1;
+    uint32_t columns = 1;
+    uint32_t border = 0;
+    // The attach-point set, a loaded blob of its own; one reference.
+    RefResource* attachPoints = nullptr;
+};
+
+}  // namespace game
