@@ -1,9 +1,12 @@
 // Constants of the game's image for the renderer and its members.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "game/engine/math/vec3.h"
 #include "game/engine/math/vec4.h"
+#include "game/render/device/matrix.h"
 
 namespace game {
 
@@ -49,6 +52,40 @@ inline constexpr float kScreenEffectScrollSpeed = 0.05f;
 inline constexpr uint32_t kDrawListGlyphVertexBytes = 0x24000;
 inline constexpr uint32_t kDrawListCommandBytes = 0x8000;
 inline constexpr uint32_t kDrawListGlyphQuadReserve = 1024;
+
+// Line batch: records per frame, the world matrix its lines are drawn with
+// (they are given in world space), and the unit circle (cosine, sine) of
+// 23 points whose outline tables lie in the xy, yz and xz planes.
+inline constexpr uint32_t kLineBatchCapacity = 16384;
+inline constexpr Matrix4 kLineBatchWorld = Matrix4::Identity();
+// Its vertex format (position and colour), shader set and blend pair (source
+// alpha, inverse source alpha).
+inline constexpr uint32_t kLineBatchVertexFormat = 0x0A;
+inline constexpr int32_t kLineBatchShaderSet = 0;
+inline constexpr int32_t kLineBatchBlendSource = 4;
+inline constexpr int32_t kLineBatchBlendDestination = 5;
+inline constexpr uint32_t kOutlinePoints = 23;
+inline constexpr std::array<std::array<float, 2>, kOutlinePoints> kUnitCirclePoints{{
+    {1.000000000f, 0.000000000f},   {0.962917287f, 0.269796771f},   {0.854419405f, 0.519583950f},
+    {0.682553143f, 0.730835964f},   {0.460065038f, 0.887885218f},   {0.203456013f, 0.979084088f},
+    {-0.068242413f, 0.997668769f},  {-0.334879612f, 0.942260922f},  {-0.576680322f, 0.816969893f},
+    {-0.775711291f, 0.631087944f},  {-0.917211302f, 0.398401090f},  {-0.990685946f, 0.136166649f},
+    {-0.990685946f, -0.136166649f}, {-0.917211302f, -0.398401090f}, {-0.775711291f, -0.631087944f},
+    {-0.576680322f, -0.816969893f}, {-0.334879612f, -0.942260922f}, {-0.068242413f, -0.997668769f},
+    {0.203456013f, -0.979084088f},  {0.460065038f, -0.887885218f},  {0.682553143f, -0.730835964f},
+    {0.854419405f, -0.519583950f},  {0.962917287f, -0.269796771f},
+}};
+constexpr std::array<Vec3, kOutlinePoints> UnitOutline(float Vec3::*first, float Vec3::*second) {
+    std::array<Vec3, kOutlinePoints> table{};
+    for (uint32_t i = 0; i < kOutlinePoints; ++i) {
+        table[i].*first = kUnitCirclePoints[i][0];
+        table[i].*second = kUnitCirclePoints[i][1];
+    }
+    return table;
+}
+inline constexpr std::array<Vec3, kOutlinePoints> kOutlineTableA = UnitOutline(&Vec3::x, &Vec3::y);
+inline constexpr std::array<Vec3, kOutlinePoints> kOutlineTableB = UnitOutline(&Vec3::y, &Vec3::z);
+inline constexpr std::array<Vec3, kOutlinePoints> kOutlineTableC = UnitOutline(&Vec3::x, &Vec3::z);
 
 // The effect library's first own field after construction.
 inline constexpr int32_t kEffectLibraryInitialMode = 2;

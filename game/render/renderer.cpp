@@ -8,7 +8,7 @@
 #include "game/render/effect_library_b_placeholder.h"
 #include "game/render/font_manager.h"
 #include "game/render/image_manager_placeholder.h"
-#include "game/render/line_batch_placeholder.h"
+#include "game/render/line_batch.h"
 #include "game/render/render_queue.h"
 #include "game/render/screen_drawer_placeholder.h"
 #include "game/render/screen_effect_placeholder.h"

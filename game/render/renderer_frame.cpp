@@ -6,7 +6,7 @@
 
 #include "game/engine/core/thread.h"
 #include "game/render/draw_list.h"
-#include "game/render/line_batch_placeholder.h"
+#include "game/render/line_batch.h"
 #include "game/render/render_queue.h"
 #include "game/render/renderer.h"
 #include "game/ui/color_to_argb.h"
@@ -24,7 +24,7 @@ bool Renderer::BeginFrame() {
 void Renderer::EndFrame() {
     // Every queued thing lives one frame: the references it holds go here.
     if (renderQueue != nullptr) renderQueue->Reset();
-    if (lineBatch != nullptr) lineBatch->Reset();
+    if (lineBatch != nullptr) lineBatch->Clear();
     if (drawList != nullptr) drawList->Reset();
     renderDevice.ReleaseBoundResources();
 }
