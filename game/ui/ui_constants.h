@@ -20,4 +20,14 @@ inline constexpr Vec2 kRenderHandleDefaultPosition{0.0f, 0.0f};
 inline constexpr Vec2 kRenderHandleDefaultScale{1.0f, 1.0f};
 inline constexpr Vec4 kRenderHandleDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
 
+// The rotation unit is the degree: one full turn, its reciprocal, and the
+// interval LerpAngle brings a difference into (the short way round).
+inline constexpr float kFullTurn = 360.0f;
+inline constexpr float kFullTurnReciprocal = 1.0f / 360.0f;
+inline constexpr float kLerpAngleUpper = 180.0f;
+inline constexpr float kLerpAngleLower = -180.0f;
+// LerpAngle moves a difference by at most this many whole turns; inputs that
+// need more (huge or infinite) stop there instead of looping without end.
+inline constexpr int32_t kLerpAngleMaxTurns = 1024;
+
 }  // namespace game
