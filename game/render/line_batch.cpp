@@ -20,16 +20,6 @@ struct LineVertex {
     uint32_t argb;
 };
 
-Vec3 Corner(const OrientedBox& b, uint32_t k) {
-    const float sx = (k & 4u) != 0 ? -b.halfExtents.x : b.halfExtents.x;
-    const float sy = (k & 2u) != 0 ? -b.halfExtents.y : b.halfExtents.y;
-    const float sz = (k & 1u) != 0 ? -b.halfExtents.z : b.halfExtents.z;
-    const auto axis = [&](float Vec3::*c) {
-        return b.centre.*c + sx * (b.axisX.*c) + sy * (b.axisY.*c) + sz * (b.axisZ.*c);
-    };
-    return Vec3{axis(&Vec3::x), axis(&Vec3::y), axis(&Vec3::z)};
-}
-
 // p as a row vector times the first three columns of m.
 Vec3 TransformRow(const Matrix4& m, const Vec3& p) {
     const auto column = [&](int c) {
@@ -100,7 +90,7 @@ void LineBatch::AddRotatedBox(const Vec3& centre, const Vec3& size, const Quater
 
 void LineBatch::AddOrientedBox(const OrientedBox& box, const Vec4& colour) {
     std::array<Vec3, 8> c;
-    for (uint32_t k = 0; k < 8; ++k) c[k] = Corner(box, k);
+    OrientedBox::GetCorners(box, c);
     constexpr std::array<std::array<uint32_t, 2>, 12> kEdges{{{2, 3},
                                                               {3, 7},
                                                               {7, 6},
