@@ -10,7 +10,7 @@
 namespace wobblecrest::tools {
 
 inline constexpr uint32_t kAttachBlobMagic = 0x43525352;
-inline constexpr uint32_t kAttachBlobTypeWordA = 0x52530002;  // the attach-point table type
+inline constexpr uint32_t kAttachBlobTypeWordA = 0x52530009;  // the attach-point table type
 inline constexpr uint32_t kAttachBlobTypeWordB = 1;
 inline constexpr uint32_t kAttachBlobHeaderSize = 32;
 inline constexpr uint32_t kAttachBlobAlignment = 32;

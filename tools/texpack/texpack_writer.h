@@ -11,7 +11,7 @@
 namespace wobblecrest::tools {
 
 inline constexpr uint32_t kTexpackMagic = 0x43525352;
-inline constexpr uint32_t kTexpackTypeWordA = 0x52530009;  // the texture kind
+inline constexpr uint32_t kTexpackTypeWordA = 0x52530005;  // the texture kind
 inline constexpr uint32_t kTexpackTypeWordB = 1;
 inline constexpr uint32_t kTexpackHeaderSize = 32;
 inline constexpr uint32_t kTexpackTexelOffset = 96;

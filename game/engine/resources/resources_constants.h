@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Blob type of attach-point tables (textures hold 9 in this build).
-inline constexpr uint32_t kAttachPointTableType = 2;
+// Blob type of attach-point tables.
+inline constexpr uint32_t kAttachPointTableType = 9;
 
 inline constexpr uint32_t kAttachPointNameSize = 64;
 inline constexpr uint32_t kAttachPointEntrySize = 72;

@@ -18,7 +18,7 @@ struct TextureSize {
 inline constexpr TextureSize kDefaultTextureSize{64, 64};
 
 // Kind number of textures (also the blob type their engine file carries).
-inline constexpr uint32_t kTextureKind = 9;
+inline constexpr uint32_t kTextureKind = 5;
 
 // Construction defaults of the sampler codes and the data tag.
 inline constexpr uint32_t kDefaultMinFilter = 3;
