@@ -1,26 +1,154 @@
 #include "game/render/animation_data.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "game/engine/files/decompress.h"
+#include "game/engine/resources/attach_point_table.h"
 #include "game/render/renderer.h"
 #include "game/render/resources/handle_table.h"
+#include "game/render/textures/texture_manager.h"
+#include "platform/xapi/byte_order.h"
 
 namespace game {
+
+namespace {
+
+// Moves the cursor count bytes on; false (cursor unchanged) when fewer remain.
+bool Skip(DataRange& range, uint64_t count) {
+    if (count > range.Remaining() || count > uint64_t{std::numeric_limits<int32_t>::max()})
+        return false;
+    return range.Seek(DataRange::kCursor, static_cast<int32_t>(count));
+}
+
+TextureManager* TexturesOf(const void* owner) {
+    const auto* renderer = static_cast<const Renderer*>(owner);
+    return renderer != nullptr ? renderer->textureManager : nullptr;
+}
+
+}  // namespace
 
 bool AnimationData::Load(const char* name) {
     Unload();
     SetName(name);
-    // The frame-set and atlas readers come with the frame-data code; until
-    // then no frame data loads.
-    return false;
+    return name != nullptr && LoadFile(name);
 }
 
-bool AnimationData::Parse() {
-    // The frame-set parser comes with the frame-data code.
-    return false;
+bool AnimationData::ParseFrameSet() {
+    DataRange* range = GetRange();
+    bool ok = false;
+    if (range != nullptr) {
+        // The fixed fields are read whole: a body too short for them fails.
+        uint8_t fixed[kFrameSetHeaderSize] = {};
+        ok = range->Read(fixed, kFrameSetHeaderSize);
+        frameRate = std::bit_cast<float>(xapi::ReadBE32(fixed));
+        frameWidth = xapi::ReadBE32(fixed + 4);
+        frameHeight = xapi::ReadBE32(fixed + 8);
+        pixelFormat = xapi::ReadBE32(fixed + 12);
+        extraWord = xapi::ReadBE32(fixed + 16);
+        frameCount = xapi::ReadBE32(fixed + 20);
+        frameRecords = range->Tell();
+        ok = ok && Skip(*range, uint64_t{frameCount} * kFrameRecordSize);
+        uint8_t size[4] = {};
+        ok = ok && range->Read(size, sizeof(size));
+        pixelBytes = xapi::ReadBE32(size);
+        pixels = range->Tell();
+        ok = ok && Skip(*range, pixelBytes);
+    }
+    loadState = kFrameSet;
+    return ok;
+}
+
+bool AnimationData::GetFrameRecord(uint32_t index, FrameRecord* out) const {
+    if (loadState != kFrameSet || frameRecords == nullptr || index >= frameCount || out == nullptr)
+        return false;
+    const uint8_t* p = frameRecords + uint64_t{index} * kFrameRecordSize;
+    out->width = xapi::ReadBE32(p);
+    out->height = xapi::ReadBE32(p + 4);
+    out->offset[0] = static_cast<int32_t>(xapi::ReadBE32(p + 8));
+    out->offset[1] = static_cast<int32_t>(xapi::ReadBE32(p + 12));
+    out->dataOffset = xapi::ReadBE32(p + 16);
+    out->dataSize = xapi::ReadBE32(p + 20);
+    return true;
+}
+
+bool AnimationData::UploadFrame(uint32_t frame, int32_t textureId, uint32_t* outSize,
+                                int32_t* outOffset) {
+    FrameRecord r;
+    if (!loaded() || textureId == -1 || !GetFrameRecord(frame, &r)) return false;
+    if (outSize != nullptr) {
+        outSize[0] = r.width;
+        outSize[1] = r.height;
+    }
+    if (outOffset != nullptr) {
+        outOffset[0] = r.offset[0];
+        outOffset[1] = r.offset[1];
+    }
+    TextureManager* textures = TexturesOf(owner());
+    const auto* texture = textures != nullptr
+                              ? static_cast<const TextureResource*>(textures->Get(textureId))
+                              : nullptr;
+    if (texture == nullptr) return false;
+    if (r.width > texture->capacityWidth() || r.height > texture->capacityHeight() ||
+        pixelFormat != texture->pixelFormat() || uint64_t{r.dataOffset} + r.dataSize > pixelBytes) {
+        return false;
+    }
+    // 64 bits: a large frame must not wrap to a small lock.
+    const uint64_t bytes =
+        (uint64_t{r.width} * r.height * PixelFormatBitsPerPixel(texture->pixelFormat())) >>
+        kBitsPerByteShift;
+    if (bytes > std::numeric_limits<uint32_t>::max()) return false;
+    if (!textures->ReshapeTexture(textureId, TextureSize{r.width, r.height})) return false;
+    auto* texels =
+        static_cast<uint8_t*>(textures->LockTexture(textureId, 0, static_cast<uint32_t>(bytes)));
+    if (texels == nullptr) return false;
+    // The decoder stops at the frame's own bytes and at the locked range.
+    const bool decoded =
+        DecompressData(pixels + r.dataOffset, r.dataSize, texels, static_cast<uint32_t>(bytes));
+    textures->UnlockTexture(textureId);
+    return decoded;
+}
+
+bool AnimationData::GetAtlasFrame(uint32_t frame, FrameRect& out) const {
+    if (!loaded() || frame >= frameCount || loadState != kAtlas) return false;
+    // An empty grid or texture has no frame rectangle.
+    if (columns == 0 || rows == 0 || textureWidth == 0 || textureHeight == 0) return false;
+    TextureManager* textures = TexturesOf(owner());
+    const uint32_t flags = textures != nullptr ? textures->GetTextureFlags(textureId) : 0;
+    const bool flipped = (flags & kTextureFlagImageFile) != 0;
+    const uint32_t row = frame / columns;
+    const uint32_t col = frame - row * columns;
+    const float invC = 1.0f / static_cast<float>(columns);
+    const float invR = 1.0f / static_cast<float>(rows);
+    const float pu = static_cast<float>(border) / static_cast<float>(textureWidth);
+    const float pv = static_cast<float>(border) / static_cast<float>(textureHeight);
+    const float k = kAtlasBorderMultiplier;
+    const float nextRow = static_cast<float>(row + 1);
+    out.u = std::fma(static_cast<float>(col), invC, pu);
+    out.du = std::fma(-k, pu, invC);
+    if (flipped) {
+        out.dv = std::fma(k, pv, -invR);
+        out.v = std::fma(nextRow, invR, -pv);
+    } else {
+        out.dv = std::fma(-k, pv, invR);
+        out.v = pv - std::fma(nextRow, invR, -1.0f);
+    }
+    out.textureId = textureId;
+    out.size[0] = frameWidth;
+    out.size[1] = frameHeight;
+    return true;
 }
 
 void AnimationData::ReleaseAttachPoints() {
     if (attachPoints != nullptr) attachPoints->Release();
     attachPoints = nullptr;
+}
+
+bool AnimationData::HasAttachPoint(const char* name) const {
+    const auto* table = dynamic_cast<const AttachPointTable*>(attachPoints);
+    return table != nullptr && name != nullptr && table->Find(name) != nullptr;
 }
 
 void AnimationData::Unload() {

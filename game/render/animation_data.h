@@ -13,13 +13,24 @@
 
 namespace game {
 
-// One frame of a frame set, as stored in the body.
+// One frame of a frame set; the body stores it as six big-endian words.
 struct FrameRecord {
-    uint32_t width;
-    uint32_t height;
-    int32_t offset[2];
-    uint32_t dataOffset;  // from the start of the pixel area
-    uint32_t dataSize;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int32_t offset[2] = {0, 0};
+    uint32_t dataOffset = 0;  // from the start of the pixel area
+    uint32_t dataSize = 0;
+};
+
+// One atlas frame: where it lies in the texture (dv < 0 for a flipped
+// texture) and the cell's size in texels.
+struct FrameRect {
+    int32_t textureId = -1;
+    float u = 0.0f;
+    float v = 0.0f;
+    float du = 0.0f;
+    float dv = 0.0f;
+    uint32_t size[2] = {0, 0};
 };
 
 class AnimationData final : public ResourceHandle {
@@ -36,18 +47,32 @@ public:
     bool Load(const char* name) override;
     void Unload() override;
     uint32_t GetBlobType() const override { return kAnimationDataKind; }
-    bool Parse() override;
+    bool Parse() override { return ParseFrameSet(); }
     bool FinishLoad() override { return true; }
+
+    // Reads the frame-set body in place; false when the frame table or the
+    // pixel area claims more than the body holds.
+    bool ParseFrameSet();
+    // Decodes frame into the texture textureId (which must be large enough and
+    // of the frame set's pixel format), resized to the frame. The frame's size
+    // and offset go to outSize and outOffset, when given, before the texture
+    // is checked.
+    bool UploadFrame(uint32_t frame, int32_t textureId, uint32_t* outSize, int32_t* outOffset);
+    // The texture rectangle of an atlas frame; out is untouched on false.
+    bool GetAtlasFrame(uint32_t frame, FrameRect& out) const;
+    // Record index of a loaded frame set, decoded; false when out of range.
+    bool GetFrameRecord(uint32_t index, FrameRecord* out) const;
 
     // Drops the attach points' reference.
     void ReleaseAttachPoints();
+    bool HasAttachPoint(const char* name) const;
 
     int32_t loadState = kNotLoaded;
     float frameRate = 0.0f;
     uint32_t frameWidth = kDefaultFrameSize.width;
     uint32_t frameHeight = kDefaultFrameSize.height;
     uint32_t frameCount = 0;
-    const FrameRecord* frameRecords = nullptr;  // inside the loaded body
+    const uint8_t* frameRecords = nullptr;  // inside the loaded body
     uint32_t pixelBytes = 0;
     const uint8_t* pixels = nullptr;  // inside the loaded body
     uint32_t pixelFormat = 0;

@@ -141,4 +141,13 @@ enum class RendererMember : uint32_t {
 };
 inline constexpr uint32_t kRendererMembers = 18;
 
+// Frame sets: the body's fixed fields before the frame records, and one
+// record's size.
+inline constexpr uint32_t kFrameSetHeaderSize = 24;
+inline constexpr uint32_t kFrameRecordSize = 24;
+// Atlas frames: how many borders a cell's extent loses (one per side).
+inline constexpr float kAtlasBorderMultiplier = 2.0f;
+// Texel bits to bytes.
+inline constexpr uint32_t kBitsPerByteShift = 3;
+
 }  // namespace game
