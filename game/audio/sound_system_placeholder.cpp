@@ -1,3 +1,4 @@
+// Placeholder, replaced by the audio issue (not filed yet).
 #include "game/audio/sound_system_placeholder.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 18 (game data, saved progress and save storage).
 #include "game/flow/achievement_tracker_placeholder.h"
 
 #include "game/online/live_services_placeholder.h"

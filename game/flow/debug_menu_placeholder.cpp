@@ -1,3 +1,4 @@
+// Placeholder, replaced by the front-end and developer-menu issue (not filed yet).
 #include "game/flow/debug_menu_placeholder.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+// Placeholder, replaced by the front-end and developer-menu issue (not filed yet).
 // DebugMenu: stands in for the developer menu until the front-end and
 // developer-menu work builds it. It has no items and registers nothing.
 #pragma once

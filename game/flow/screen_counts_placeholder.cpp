@@ -1,3 +1,5 @@
+// Placeholder, replaced by issue 21 (the game-flow controller) for the popup count and the
+// front-end and developer-menu issue (not filed yet) for the panel count.
 #include "game/flow/screen_counts_placeholder.h"
 
 #include "game/engine/memory/game_alloc.h"

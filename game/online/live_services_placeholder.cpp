@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 18 (game data, saved progress and save storage).
 #include "game/online/live_services_placeholder.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 18 (game data, saved progress and save storage).
 // LiveServices: stands in for the Xbox Live user services until the game-data
 // and saves work builds them. It only carries the link-down byte that the
 // frame loop writes.

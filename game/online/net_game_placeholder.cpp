@@ -1,3 +1,4 @@
+// Placeholder, replaced by the online issues (not filed yet).
 #include "game/online/net_game_placeholder.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+// Placeholder, replaced by the online issues (not filed yet).
 // The online pieces main and the frame update call, standing in until the
 // online work builds them: the network game (never active), the datagram
 // transport (no socket, no packets), the three statistics sessions (no

@@ -1,3 +1,4 @@
+// Placeholder, replaced by the effects issues (not filed yet).
 // EffectLibraryB: stands in for the library of effect sprites until effects
 // exist. It makes no render target and holds no sprites: Init succeeds and
 // the per-frame and per-call walks do nothing.

@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 16 (draw list, fonts, text and the game's frame drawing).
 #include "game/render/string_table_placeholder.h"
 
 namespace game {

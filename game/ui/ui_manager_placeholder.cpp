@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 17 (the UI element framework).
 #include "game/ui/ui_manager_placeholder.h"
 
 #include <algorithm>

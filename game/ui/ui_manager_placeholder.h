@@ -1,3 +1,4 @@
+// Placeholder, replaced by issue 17 (the UI element framework).
 // UiManager, UiElement and MenuInput: stand in for the UI framework until it
 // is built. Layouts load as fresh empty elements so that layout steps
 // succeed; the manager keeps the elements attached to its root and nothing

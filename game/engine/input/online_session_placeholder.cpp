@@ -1,3 +1,4 @@
+// Placeholder, replaced by the online issues (not filed yet).
 #include "game/engine/input/online_session_placeholder.h"
 
 namespace game {
