@@ -9,32 +9,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/runtime/cvar/config_file_fixture.h"
+
 namespace kiv::cvar {
 namespace {
 
-class ConfigFileTest : public ::testing::Test {
+class ConfigFileTest : public kiv::test::ConfigFileFixture {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kiv_config_writer_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        path_ = dir_ / "config.toml";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    void Write(const std::string& text) { std::ofstream(path_) << text; }
-    std::string Read() const {
-        std::ifstream in(path_);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    toml::table Parse() const { return toml::parse_file(path_.string()); }
-
-    std::filesystem::path dir_;
-    std::filesystem::path path_;
+    ConfigFileTest() : ConfigFileFixture("kiv_config_writer_") {}
 };
 
 TEST_F(ConfigFileTest, KeepsUnknownContentAndPlacesValuesWhereTheFlagSystemReadsThem) {

@@ -9,6 +9,7 @@
 
 #include "runtime/cvar/cvar.h"
 #include "runtime/ui/imgui/settings_model.h"
+#include "tests/runtime/cvar/config_file_fixture.h"
 
 KIV_DEFINE_bool(settings_test_bool, false, "A test switch", "SettingsTest");
 KIV_DEFINE_int32(settings_test_int, 7, "A test number", "SettingsTest");
@@ -18,29 +19,9 @@ KIV_DEFINE_uint32(settings_test_count, 3, "A test count", "SettingsTest");
 namespace kiv::ui {
 namespace {
 
-class ConfigFileTest : public ::testing::Test {
+class ConfigFileTest : public kiv::test::ConfigFileFixture {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kiv_settings_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        path_ = dir_ / "config.toml";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
-    void Write(const std::string& text) { std::ofstream(path_) << text; }
-    std::string Read() const {
-        std::ifstream in(path_);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    toml::table Parse() const { return toml::parse_file(path_.string()); }
-
-    std::filesystem::path dir_;
-    std::filesystem::path path_;
+    ConfigFileTest() : ConfigFileFixture("kiv_settings_") {}
 };
 
 TEST_F(ConfigFileTest, ApplySetsFlagsFiresCallbacksAndSavesOnlyAcceptedValues) {
