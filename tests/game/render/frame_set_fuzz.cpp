@@ -8,8 +8,9 @@
 #include "game/render/animation_data.h"
 #include "game/render/renderer.h"
 #include "game/render/textures/texture_manager.h"
+#include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/game_memory.h"
-#include "tests/game/engine/resources/memory_file.h"
+#include "tests/game/engine/files/memory_file.h"
 
 using namespace game;
 

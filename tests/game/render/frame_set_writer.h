@@ -8,6 +8,7 @@
 
 #include "game/engine/files/resource_constants.h"
 #include "game/render/resources/resources_constants.h"
+#include "tests/game/engine/files/blob_writer.h"
 
 namespace game::testing {
 
@@ -65,19 +66,6 @@ inline std::string FrameSetBody(const FrameSetSpec& spec) {
     return body + area;
 }
 
-// The 32-byte resource header of type, then body padded with zeros to the
-// body alignment the header check asks for.
-inline std::string BlobFile(uint32_t type, std::string body) {
-    body.resize((body.size() + kBlobBodyAlignment - 1) / kBlobBodyAlignment * kBlobBodyAlignment);
-    std::string out;
-    AppendBE32(out, kBlobMagic);
-    AppendBE32(out, kBlobTypeWordA[type]);
-    AppendBE32(out, kBlobTypeWordB[type]);
-    AppendBE32(out, static_cast<uint32_t>(body.size()));
-    AppendBE32(out, 0);
-    out.append(kBlobHeaderSize - out.size(), '\0');
-    return out + body;
-}
 inline std::string FrameSetFile(const std::string& body) {
     return BlobFile(kAnimationDataKind, body);
 }

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "game/engine/resources/attach_point_table.h"
+#include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/game_memory.h"
-#include "tests/game/engine/resources/memory_file.h"
+#include "tests/game/engine/files/memory_file.h"
 #include "tests/support/temp_folder.h"
 #include "tools/attachpoints/attach_point_writer.h"
 

@@ -10,32 +10,13 @@
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/resource_blob.h"
 #include "tests/game/engine/files/game_memory.h"
+#include "tests/game/engine/files/memory_file.h"
 
 using namespace game;
 
 namespace {
 
 constexpr uint64_t kMaxDecoded = 1 << 22;
-
-class MemoryFile final : public FileBase {
-public:
-    MemoryFile(const uint8_t* data, uint32_t size) : FileBase(nullptr), data_(data), size_(size) {}
-    bool Open(const char*) override { return true; }
-    void Close() override {}
-    uint32_t GetSize() const override { return size_; }
-    uint32_t Read(void* buffer, uint32_t count) override {
-        const uint32_t n = std::min(count, size_ - at_);
-        if (n != 0) std::memcpy(buffer, data_ + at_, n);
-        at_ += n;
-        return n;
-    }
-    const char* GetName() const override { return "memory"; }
-
-private:
-    const uint8_t* data_;
-    uint32_t size_;
-    uint32_t at_ = 0;
-};
 
 // Reads every word of its body through the range, then seeks and aligns.
 class ProbeResource final : public ResourceBlob {

@@ -33,4 +33,15 @@ inline std::string BuildBlob(uint32_t type, const std::string& body) {
     return BuildBlob(header, body);
 }
 
+// A blob file of the given type around body, padded with zeros to the body
+// alignment the header check asks for; the header's fifth word is 0.
+inline std::string BlobFile(uint32_t type, std::string body) {
+    body.resize((body.size() + kBlobBodyAlignment - 1) / kBlobBodyAlignment * kBlobBodyAlignment,
+                '\0');
+    BlobHeader header;
+    header.type = type;
+    header.value = 0;
+    return BuildBlob(header, body);
+}
+
 }  // namespace game

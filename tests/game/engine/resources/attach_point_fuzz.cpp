@@ -8,8 +8,9 @@
 
 #include "game/engine/memory/game_alloc.h"
 #include "game/engine/resources/attach_point_table.h"
+#include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/game_memory.h"
-#include "tests/game/engine/resources/memory_file.h"
+#include "tests/game/engine/files/memory_file.h"
 
 using namespace game;
 

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "game/engine/memory/game_alloc.h"
+#include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/game_memory.h"
-#include "tests/game/engine/resources/memory_file.h"
+#include "tests/game/engine/files/memory_file.h"
 
 namespace game {
 
@@ -19,8 +20,8 @@ namespace {
 std::string Entry(const std::string& name, uint32_t first, uint32_t frames) {
     std::string out = name;
     out.resize(kAttachPointNameSize, '\0');
-    AppendWordBE(out, first);
-    AppendWordBE(out, frames);
+    AppendBigEndian(out, first);
+    AppendBigEndian(out, frames);
     return out;
 }
 
@@ -28,7 +29,7 @@ std::string Entry(const std::string& name, uint32_t first, uint32_t frames) {
 std::string Records(uint32_t count) {
     std::string out;
     for (uint32_t i = 0; i < count; ++i) {
-        AppendWordBE(out, 100 + i);
+        AppendBigEndian(out, 100 + i);
         out.append(16, '\0');
     }
     return out;
@@ -37,9 +38,9 @@ std::string Records(uint32_t count) {
 std::string Body(const std::vector<std::string>& entries, uint32_t record_count,
                  uint32_t records_written) {
     std::string out;
-    AppendWordBE(out, static_cast<uint32_t>(entries.size()));
+    AppendBigEndian(out, static_cast<uint32_t>(entries.size()));
     for (const std::string& entry : entries) out += entry;
-    AppendWordBE(out, record_count);
+    AppendBigEndian(out, record_count);
     return out + Records(records_written);
 }
 
@@ -140,9 +141,9 @@ TEST_F(AttachPointTableTest, CountsThatClaimMoreThanTheBodyFail) {
     // 0x38E38E39 entries of 72 bytes are 0x100000008 bytes, 8 in 32 bits;
     // 0x0CCCCCCD records of 20 bytes are 0x100000004 bytes, 4 in 32 bits.
     std::string entries_wrap;
-    AppendWordBE(entries_wrap, 0x38E38E39u);
+    AppendBigEndian(entries_wrap, 0x38E38E39u);
     entries_wrap += std::string(8, '\0');
-    AppendWordBE(entries_wrap, 0);  // a 32-bit product would find no records here
+    AppendBigEndian(entries_wrap, 0);  // a 32-bit product would find no records here
     const std::string records_wrap = Body({Entry("root", 0, 1)}, 0x0CCCCCCDu, 1);
     struct Case {
         const char* what;

@@ -12,6 +12,7 @@
 #include "game/engine/files/file_base.h"
 #include "game/engine/files/resource_constants.h"
 #include "game/render/textures/textures_constants.h"
+#include "tests/game/engine/files/memory_file.h"
 
 namespace game::testing {
 
@@ -56,23 +57,6 @@ inline std::vector<uint8_t> CountingTexels(uint32_t size) {
     return texels;
 }
 
-class MemoryFile final : public FileBase {
-public:
-    explicit MemoryFile(std::string bytes) : FileBase(nullptr), bytes_(std::move(bytes)) {}
-    bool Open(const char*) override { return true; }
-    void Close() override {}
-    uint32_t GetSize() const override { return static_cast<uint32_t>(bytes_.size()); }
-    uint32_t Read(void* buffer, uint32_t count) override {
-        const uint32_t n = std::min<uint32_t>(count, GetSize() - at_);
-        if (n != 0) std::memcpy(buffer, bytes_.data() + at_, n);
-        at_ += n;
-        return n;
-    }
-    const char* GetName() const override { return "memory"; }
-
-private:
-    std::string bytes_;
-    uint32_t at_ = 0;
-};
+using game::MemoryFile;
 
 }  // namespace game::testing
