@@ -1,6 +1,7 @@
 // Placeholder, replaced by the audio issue (not filed yet).
-// SoundSystem and SoundBank: stand in for the audio subsystem until it is
-// built. Nothing plays; sound names get distinct ids so callers can hold them.
+//
+// SoundSystem and SoundBank: stand in for the audio subsystem until it is built. Nothing plays;
+// sound names get distinct ids so callers can hold them.
 #pragma once
 
 #include <cstdint>

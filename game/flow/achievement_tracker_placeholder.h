@@ -1,6 +1,7 @@
 // Placeholder, replaced by issue 18 (game data, saved progress and save storage).
-// AchievementTracker: stands in for the game's achievement tracker until the
-// game-data and saves work builds it. It records which LiveServices it got.
+//
+// AchievementTracker: stands in for the game's achievement tracker until the game-data and saves
+// work builds it. It records which LiveServices it got.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Placeholder, replaced by the front-end and developer-menu issue (not filed yet).
-// DebugMenu: stands in for the developer menu until the front-end and
-// developer-menu work builds it. It has no items and registers nothing.
+//
+// DebugMenu: stands in for the developer menu until the front-end and developer-menu work builds
+// it. It has no items and registers nothing.
 #pragma once
 
 #include "game/engine/memory/game_alloc.h"

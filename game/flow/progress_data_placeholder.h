@@ -1,6 +1,7 @@
 // Placeholder, replaced by issue 18 (game data, saved progress and save storage).
-// ProgressData: stands in for the game's progress store until the game-data
-// and saves work builds it. It only keeps the front-screen-ready byte.
+//
+// ProgressData: stands in for the game's progress store until the game-data and saves work builds
+// it. It only keeps the front-screen-ready byte.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Placeholder, replaced by issue 18 (game data, saved progress and save storage).
-// LiveServices: stands in for the Xbox Live user services until the game-data
-// and saves work builds them. It only carries the link-down byte that the
-// frame loop writes.
+//
+// LiveServices: stands in for the Xbox Live user services until the game-data and saves work builds
+// them. It only carries the link-down byte that the frame loop writes.
 #pragma once
 
 #include <cstdint>

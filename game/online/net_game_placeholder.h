@@ -1,8 +1,8 @@
 // Placeholder, replaced by the online issues (not filed yet).
-// The online pieces main and the frame update call, standing in until the
-// online work builds them: the network game (never active), the datagram
-// transport (no socket, no packets), the three statistics sessions (no
-// pending work) and the online flag byte (no session ever exists).
+//
+// The online pieces main and the frame update call, standing in until the online work builds them:
+// the network game (never active), the datagram transport (no socket, no packets), the three
+// statistics sessions (no pending work) and the online flag byte (no session ever exists).
 #pragma once
 
 #include <atomic>

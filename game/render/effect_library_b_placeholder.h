@@ -1,7 +1,8 @@
 // Placeholder, replaced by the effects issues (not filed yet).
-// EffectLibraryB: stands in for the library of effect sprites until effects
-// exist. It makes no render target and holds no sprites: Init succeeds and
-// the per-frame and per-call walks do nothing.
+//
+// EffectLibraryB: stands in for the library of effect sprites until effects exist. It makes no
+// render target and holds no sprites: Init succeeds and the per-frame and per-call walks do
+// nothing.
 #pragma once
 
 #include "game/engine/memory/game_alloc.h"

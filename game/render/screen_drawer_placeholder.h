@@ -1,7 +1,8 @@
 // Placeholder, replaced by issue 16 (draw list, fonts, text and the game's frame drawing).
-// ScreenDrawer: stands in for the holder of the default font through which
-// the renderer draws immediate text, until fonts exist. It holds no font
-// (fontId stays -1) and its Init succeeds without one.
+//
+// ScreenDrawer: stands in for the holder of the default font through which the renderer draws
+// immediate text, until fonts exist. It holds no font (fontId stays -1) and its Init succeeds
+// without one.
 #pragma once
 
 #include <cstdint>

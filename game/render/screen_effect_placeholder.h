@@ -1,9 +1,9 @@
 // Placeholder, replaced by issue 16 (draw list, fonts, text and the game's frame drawing).
-// ScreenEffect: the full-screen pass that copies the frame into a texture and
-// draws it back with an overlay scrolling over time. It stands in until its
-// textures and shaders are loaded by name: Init succeeds without acquiring
-// any (all four ids stay -1) and Draw does nothing. The overlay's scroll is
-// real: Advance keeps the phase in [0, 1).
+//
+// ScreenEffect: the full-screen pass that copies the frame into a texture and draws it back with an
+// overlay scrolling over time. It stands in until its textures and shaders are loaded by name: Init
+// succeeds without acquiring any (all four ids stay -1) and Draw does nothing. The overlay's scroll
+// is real: Advance keeps the phase in [0, 1).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Placeholder, replaced by issue 16 (draw list, fonts, text and the game's frame drawing).
-// StringTable: stands in for the game's text table until the draw-list and
-// text work builds it. It holds no texts and learns the data paths of the
-// region and language without using them.
+//
+// StringTable: stands in for the game's text table until the draw-list and text work builds it. It
+// holds no texts and learns the data paths of the region and language without using them.
 #pragma once
 
 #include <cstdint>

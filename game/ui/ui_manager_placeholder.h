@@ -1,8 +1,8 @@
 // Placeholder, replaced by issue 17 (the UI element framework).
-// UiManager, UiElement and MenuInput: stand in for the UI framework until it
-// is built. Layouts load as fresh empty elements so that layout steps
-// succeed; the manager keeps the elements attached to its root and nothing
-// else. Elements are reference counted: the root holds one reference.
+//
+// UiManager, UiElement and MenuInput: stand in for the UI framework until it is built. Layouts load
+// as fresh empty elements so that layout steps succeed; the manager keeps the elements attached to
+// its root and nothing else. Elements are reference counted: the root holds one reference.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Placeholder, replaced by the online issues (not filed yet).
-// The two bytes of the online session's state that the accept and cancel
-// buttons read. Placeholder until the online sessions exist: no session, no
-// swapped ports.
+//
+// The two bytes of the online session's state that the accept and cancel buttons read. Placeholder
+// until the online sessions exist: no session, no swapped ports.
 #pragma once
 
 #include <cstdint>
