@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "game/engine/math/vec2.h"
 #include "game/engine/math/vec3.h"
 #include "game/engine/math/vec4.h"
 #include "game/render/device/matrix.h"
@@ -149,5 +150,18 @@ inline constexpr uint32_t kFrameRecordSize = 24;
 inline constexpr float kAtlasBorderMultiplier = 2.0f;
 // Texel bits to bytes.
 inline constexpr uint32_t kBitsPerByteShift = 3;
+
+// Display objects: what the local and world blocks hold when made; rotations
+// are in degrees (kFullTurn), turned into radians for the world matrix by the
+// display angle factor and then the second angle factor.
+inline constexpr Vec2 kDisplayDefaultPosition{0.0f, 0.0f};
+inline constexpr Vec2 kDisplayDefaultScale{1.0f, 1.0f};
+inline constexpr Vec4 kDisplayDefaultColor{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr float kDisplayAngleFactor = 3.14159265358979f / 180.0f;
+inline constexpr float kAngleScaleB = 1.0f;
+// The third component of a display object's world scale.
+inline constexpr float kDisplayDepthScale = 1.0f;
+// syncFrame of an object that has never been synchronised.
+inline constexpr uint32_t kNeverSynced = 0xFFFFFFFFu;
 
 }  // namespace game

@@ -49,6 +49,7 @@ class LineBatch;
 class ScreenDrawer;
 class ScreenEffect;
 class EffectLibraryB;
+struct RenderHandle;
 
 using RenderHandlePool = HandlePool<kRenderHandlePayloadBytes>;
 using SpriteHandlePool = HandlePool<kSpriteHandlePayloadBytes>;
@@ -108,6 +109,14 @@ public:
     int32_t GetDisplayHeight() const { return renderDevice.viewport().height; }
     // The texture manager's table, where members hold textures; null before it exists.
     HandleTable* textureTable() const;
+
+    // A display object's render handle, leased from the handle pool and
+    // stamped with the frame (null when the pool is not set up). The pool
+    // never refuses; see HandlePool.
+    RenderHandle* AllocRenderHandle(const void* owner);
+    void TouchRenderHandle(RenderHandle* handle);
+    // Frees the record only while `owner` still leases it.
+    void FreeRenderHandle(RenderHandle* handle, const void* owner);
 
     bool ready = false;
     int32_t renderWidth = 0;

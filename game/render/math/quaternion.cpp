@@ -71,4 +71,12 @@ void Quaternion::ToRotationMatrix(const Quaternion& q, float m[9]) {
     m[8] = 1.0f - (xx + yy);
 }
 
+void Quaternion::ToMatrixRotation(const Quaternion& q, Matrix4& m) {
+    float r[9];
+    ToRotationMatrix(q, r);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) m.at(row, column) = r[row * 3 + column];
+    }
+}
+
 }  // namespace game

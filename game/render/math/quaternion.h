@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/engine/math/vec3.h"
+#include "game/render/device/matrix.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ struct Quaternion {
     // The 3 x 3 matrix, row by row; row i is the image of the i-th unit
     // vector, so a row vector times the matrix is rotated by q.
     static void ToRotationMatrix(const Quaternion& q, float m[9]);
+    // The same nine values into the upper-left 3 x 3 of m; the fourth row and
+    // column keep what they held.
+    static void ToMatrixRotation(const Quaternion& q, Matrix4& m);
 };
 
 }  // namespace game

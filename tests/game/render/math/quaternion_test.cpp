@@ -113,5 +113,18 @@ TEST(QuaternionTest, RotationMatrixOfANonUnitQuaternionIsNotNormalised) {
     for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(m[i], expected[i]) << "element " << i;
 }
 
+TEST(QuaternionTest, MatrixRotationFillsOnlyTheUpperLeftThreeByThree) {
+    const float s = std::sqrt(0.5f);
+    Matrix4 m;
+    m.m.fill(9.0f);
+    Quaternion::ToMatrixRotation({0, 0, s, s}, m);
+    const float want[16] = {0, 1, 0, 9, -1, 0, 0, 9, 0, 0, 1, 9, 9, 9, 9, 9};
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(m.m[i], want[i], 1e-6f) << "element " << i;
+    Quaternion::ToMatrixRotation({0, 0, 0, 1}, m);
+    EXPECT_EQ(m.at(0, 0), 1.0f);
+    EXPECT_EQ(m.at(1, 1), 1.0f);
+    EXPECT_EQ(m.at(0, 1), 0.0f);
+}
+
 }  // namespace
 }  // namespace game
