@@ -1,17 +1,19 @@
 // Sprite definitions: reading the animation records with their defaults, the
 // lookups by name and id, binding the frame data (a sheet that cannot be had
 // leaves its animation without frames and is counted), and the definitions
-// that fail to load, each leaving nothing bound.
+// that fail to load, each leaving nothing bound; and the demo's definitions.
 #include "game/render/sprite_def.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/render/animation_data_manager.h"
 #include "game/render/sprite_library.h"
+#include "platform/xapi/byte_order.h"
 #include "tests/game/render/frame_set_writer.h"
 #include "tests/game/render/renderer_fixture.h"
 #include "tests/game/render/sheet_files.h"
@@ -55,7 +57,7 @@ protected:
             {"frames/wide.fst", FrameSet(100, 3, kArgb)},
             {"frames/plain.fst", FrameSet(2, 1, 0)},
             {"frames/other.fst", FrameSet(2, 1, 12)},
-            {"hero.txt",
+            {"defs/hero.txt",
              Definition(Animation("walk", "frames/walk.fst",
                                   "*FirstFrame 1 *FrameCount 3 *Loop 0 *Reverse 1 *Speed 2 "
                                   "*ScaleX -3 *ScaleY 0.5 *OffsetX -5 *OffsetY 7 *Rotation 0.5") +
@@ -79,6 +81,16 @@ protected:
                           (std::string("sprites") + wobblecrest::tools::kGameArchiveExtension),
                       std::ios::binary)
             .write(archive.data(), static_cast<std::streamsize>(archive.size()));
+        // The demo's sprites as the demo package holds them.
+        std::string samples;
+        std::string error;
+        ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
+            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "sprites", samples, error))
+            << error;
+        std::ofstream(files_.game().path() /
+                          (std::string("demo_sprites") + wobblecrest::tools::kGameArchiveExtension),
+                      std::ios::binary)
+            .write(samples.data(), static_cast<std::streamsize>(samples.size()));
         RendererTest::SetUp();
         ASSERT_TRUE(Renderer::Create(SettingsOfSize(1280, 720)));
         r_ = Renderer::Get();
@@ -95,7 +107,7 @@ protected:
 
 TEST_F(SpriteDefTest, ReadsRecordsAndLooksThemUp) {
     int32_t id = -1;
-    SpriteDef* def = Acquire("hero.txt", &id);
+    SpriteDef* def = Acquire("defs/hero.txt", &id);
     ASSERT_NE(def, nullptr);
     EXPECT_TRUE(def->loaded());
     ASSERT_EQ(def->animations.size(), 6u);
@@ -183,6 +195,36 @@ TEST_F(SpriteDefTest, FailedDefinitionsLeaveNothingBound) {
     EXPECT_EQ(direct->pixelFormat, 0u);
     direct->Release();
     EXPECT_FALSE(Held("frames/walk.fst"));
+}
+
+TEST_F(SpriteDefTest, TheDemoDefinitionsLoad) {
+    int32_t hero = -1;
+    SpriteDef* def = Acquire("hero.txt", &hero);
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->unresolvedSheets, 0u);
+    const AnimationData* walk = def->GetFrameData(0);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_EQ(walk->loadState, AnimationData::kAtlas);
+    EXPECT_EQ(walk->frameCount, 8u);
+    EXPECT_EQ(walk->frameWidth, 32u);
+    // Root motion: the root moves on from frame to frame.
+    const uint8_t* first = walk->FindAttachPoint("root", 0);
+    const uint8_t* second = walk->FindAttachPoint("root", 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_GT(xapi::ReadBE32(second), xapi::ReadBE32(first));
+    EXPECT_TRUE(walk->HasAttachPoint("hand"));
+    EXPECT_EQ(def->pixelFormat, kArgb);
+
+    int32_t pet = -1;
+    ASSERT_NE(Acquire("pet.txt", &pet), nullptr);
+    int32_t ghost = -1;
+    SpriteDef* ghostDef = Acquire("ghost.txt", &ghost);
+    ASSERT_NE(ghostDef, nullptr);
+    EXPECT_EQ(ghostDef->unresolvedSheets, 1u);
+    EXPECT_EQ(ghostDef->GetFrameData(ghostDef->FindAnimationId("fade")), nullptr);
+    EXPECT_NE(ghostDef->GetFrameData(ghostDef->FindAnimationId("bob")), nullptr);
+    for (const int32_t id : {hero, pet, ghost}) r_->spriteLibrary->Release(id);
 }
 
 }  // namespace
