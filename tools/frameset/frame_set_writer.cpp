@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <queue>
@@ -272,6 +273,11 @@ std::string BuildFrameSet(const FrameSetSpec& spec, std::string& error) {
     for (const FrameSetFrame& frame : spec.frames) {
         const std::string encoded = EncodeFrame(spec.encoding, frame.texels, error);
         if (encoded.empty()) return {};
+        // Every size and offset of the file is a 32-bit word.
+        if (frame.texels.size() > UINT32_MAX || area.size() + encoded.size() > UINT32_MAX) {
+            error = "frames too large for a frame set";
+            return {};
+        }
         width = std::max(width, frame.width);
         height = std::max(height, frame.height);
         AppendBE32(records, frame.width);

@@ -48,7 +48,7 @@ std::string EncodeFrame(FrameEncoding encoding, const std::vector<uint8_t>& byte
                         std::string& error);
 
 // The whole file; the header's frame size is the largest frame's. Empty with
-// a message in error when a frame does not encode.
+// a message in error when a frame does not encode or the sizes pass 32 bits.
 std::string BuildFrameSet(const FrameSetSpec& spec, std::string& error);
 
 // "lz", "huffman", "rle" or "diff".
