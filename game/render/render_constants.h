@@ -165,3 +165,39 @@ inline constexpr float kDisplayDepthScale = 1.0f;
 inline constexpr uint32_t kNeverSynced = 0xFFFFFFFFu;
 
 }  // namespace game
+
+// Frame sheets and sprite definitions.
+namespace game {
+
+// A frame-data name ending in this extension (any case) is a grid sheet
+// document; any other name is a frame-set file.
+inline constexpr const char* kGridSheetExtension = ".sat";
+// Keys of a grid sheet document, and its frame rate when it gives none.
+inline constexpr const char* kSheetTextureKey = "Texture";
+inline constexpr const char* kSheetRowsKey = "Rows";
+inline constexpr const char* kSheetColumnsKey = "Columns";
+inline constexpr const char* kSheetFrameRateKey = "FrameRate";
+inline constexpr const char* kSheetBorderKey = "Border";
+inline constexpr float kSheetDefaultFrameRate = 30.0f;
+// The companion file of a sheet's attach points: the sheet's name and this.
+inline constexpr const char* kAttachPointSuffix = ".apt";
+
+// Keys of a sprite definition document: the block of animation blocks, and
+// each animation's values.
+inline constexpr const char* kSpriteDefAnimationsKey = "Animations";
+inline constexpr const char* kAnimationNameKey = "Name";
+inline constexpr const char* kAnimationSourceKey = "Source";
+inline constexpr const char* kAnimationOffsetXKey = "OffsetX";
+inline constexpr const char* kAnimationOffsetYKey = "OffsetY";
+inline constexpr const char* kAnimationRotationKey = "Rotation";
+inline constexpr const char* kAnimationScaleXKey = "ScaleX";
+inline constexpr const char* kAnimationScaleYKey = "ScaleY";
+inline constexpr const char* kAnimationFirstFrameKey = "FirstFrame";
+inline constexpr const char* kAnimationFrameCountKey = "FrameCount";
+inline constexpr const char* kAnimationLoopKey = "Loop";
+inline constexpr const char* kAnimationReverseKey = "Reverse";
+inline constexpr const char* kAnimationSpeedKey = "Speed";
+// Characters the lookup key keeps room for, so a lookup does not allocate.
+inline constexpr uint32_t kAnimationLookupReserve = 64;
+
+}  // namespace game
