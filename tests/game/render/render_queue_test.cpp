@@ -180,7 +180,9 @@ TEST_F(RenderQueueTest, DrawTurnsDepthOffForTheItemsAndPutsTheStateBack) {
     EXPECT_EQ(renderer_->renderDevice.depthCompare(), 4);
 
     queue_->Submit(RenderItem{&object});
+    queue_->Submit(RenderItem{});  // no object: skipped
     queue_->Draw();
+    EXPECT_EQ(log, std::vector<std::string>{"a"});
     EXPECT_FALSE(object.drawnUnder.test);
     EXPECT_FALSE(object.drawnUnder.write);
     EXPECT_EQ(object.drawnUnder.compare, kQueueDepthCompare);
