@@ -164,6 +164,27 @@ inline constexpr float kDisplayDepthScale = 1.0f;
 // syncFrame of an object that has never been synchronised.
 inline constexpr uint32_t kNeverSynced = 0xFFFFFFFFu;
 
+// --- Views and the render queue ---
+
+// A new view: perspective with these planes and vertical field of view
+// (radians), and an orthographic volume one unit high.
+inline constexpr int32_t kViewPerspective = 0;
+inline constexpr float kViewDefaultNearPlane = 1.0f;
+inline constexpr float kViewDefaultFarPlane = 10000.0f;
+inline constexpr float kViewDefaultFieldOfView = 1.04719755f;
+inline constexpr float kViewDefaultOrthoHeight = 1.0f;
+// Orthographic projection: scale over the volume's height, and the depth
+// constant of its translation row (two and minus one give the standard form).
+inline constexpr float kOrthoScale = 2.0f;
+inline constexpr float kOrthoDepth = -1.0f;
+// Aspect ratio when the display has no width or height.
+inline constexpr float kDefaultAspectRatio = 1.0f;
+
+// The render queue draws with depth test and writes off, comparison always.
+inline constexpr bool kQueueDepthTest = false;
+inline constexpr bool kQueueDepthWrite = false;
+inline constexpr int32_t kQueueDepthCompare = 7;
+
 }  // namespace game
 
 // Frame sheets and sprite definitions.
