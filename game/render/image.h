@@ -47,9 +47,6 @@ public:
     // holds the rectangle at any rotation.
     void ComputeWorldTransform() override;
 
-    // Queues the image on the renderer's render queue unless it is invisible
-    // (alpha or scale at zero), outside the current view or there is no view.
-    void Draw();
     // The render queue's call: two triangles in world space. The item's
     // arguments are not used.
     void DrawQueued(uint32_t drawArgA, uint32_t drawArgB);

@@ -1,8 +1,8 @@
 // ImageManager: the renderer's list of the live images, so that the per-step
 // and per-frame hooks reach every one of them. The renderer keeps a second
-// instance, the text-field manager, for its text fields. CreateImage may run
-// on any thread; the list is only touched under the manager's mutex, and the
-// walks call the hooks with it held.
+// instance, the text-field manager, for its text fields. The list is only
+// touched under the manager's mutex, and the walks call the hooks with it
+// held.
 //
 // A hook must not destroy an object of the list it is called from (the walk
 // would lose its place): debug builds stop on it. Shutdown drops the list,
