@@ -5,10 +5,13 @@
 
 #include "game/render/device/device_constants.h"
 #include "game/render/image_manager.h"
+#include "game/render/math/math_constants.h"
 #include "game/render/render_constants.h"
+#include "game/render/render_queue.h"
 #include "game/render/render_state_override.h"
 #include "game/render/renderer.h"
 #include "game/render/textures/texture_manager.h"
+#include "game/render/view.h"
 #include "game/ui/angle.h"
 #include "game/ui/color_to_argb.h"
 
@@ -17,6 +20,11 @@ namespace {
 
 bool Finite(const ImageVertex& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Outside the band [zero - e, zero + e]; a NaN is inside.
+bool Away(float value, float zero) {
+    return value > zero + kImageDrawEpsilon || value < zero - kImageDrawEpsilon;
 }
 
 }  // namespace
@@ -62,6 +70,21 @@ void Image::ComputeWorldTransform() {
     boundsCentre = {worldPosition.x, worldPosition.y, worldDepth};
     boundsMin = {worldPosition.x - boundsRadius, worldPosition.y - boundsRadius, worldDepth};
     boundsMax = {worldPosition.x + boundsRadius, worldPosition.y + boundsRadius, worldDepth};
+}
+
+void Image::Draw() {
+    View* view = currentView;
+    SyncFrame();
+    if (view == nullptr || renderer == nullptr || renderer->renderQueue == nullptr) return;
+    // The cheap tests first.
+    UpdateWorldTransform();
+    if (!Away(worldColor.w, 0.0f)) return;
+    if (!Away(worldScale.x, kImageZeroScale.x) && !Away(worldScale.y, kImageZeroScale.y)) return;
+    UpdateWorldTransform();
+    if (view->GetFrustum()->Classify(Sphere{boundsCentre, boundsRadius}) == kFrustumOutside) return;
+    UpdateWorldTransform();
+    const float depth = view->GetViewDepth(boundsCentre);
+    renderer->renderQueue->Submit(RenderItem(renderable(), 0, 0, sortKey, depth));
 }
 
 void Image::BuildQuad(ImageQuad& out) const {

@@ -47,6 +47,11 @@ public:
     // holds the rectangle at any rotation.
     void ComputeWorldTransform() override;
 
+    // Queues the image on the renderer's render queue, at its layer and the
+    // view depth of its centre, unless there is no current view, it is
+    // invisible (alpha or scale within an epsilon of zero) or it lies wholly
+    // outside the view's frustum.
+    void Draw();
     // The render queue's call: two triangles in world space. The item's
     // arguments are not used.
     void DrawQueued(uint32_t drawArgA, uint32_t drawArgB);

@@ -1,6 +1,7 @@
 // Images drawn on a real OpenGL device (skipped without a display): a picture
-// file of four coloured quadrants shown upright at a known place, and again
-// mirrored by a negative scale; the frame is kept as image_draw.png.
+// file of four coloured quadrants queued and drawn through an orthographic
+// view, upright at a known place and again mirrored by a negative scale; the
+// frame is kept as image_draw.png.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +13,9 @@
 #include "device_fixture.h"
 #include "game/render/image.h"
 #include "game/render/image_manager.h"
+#include "game/render/render_queue.h"
 #include "game/render/renderer.h"
+#include "game/render/view.h"
 #include "game/ui/color_to_argb.h"
 #include "tests/game/engine/files/package_writer.h"
 #include "tests/game/render/renderer_fixture.h"
@@ -78,10 +81,13 @@ bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_
     return true;
 }
 
-// With the default (identity) matrices world space is clip space: an 8-texel
-// image at scale 1/8 covers a quarter of the 64-pixel target.
+// A view two units high on the square target makes world x and y clip
+// space: an 8-texel image at scale 1/8 covers a quarter of the 64 pixels.
 TEST_F(ImageDrawTest, AnImageIsDrawnUprightAtItsPlaceAndMirroredByANegativeScale) {
     Renderer* r = Renderer::Get();
+    View view(r);
+    view.SetProjectionType(1);
+    view.SetOrthoHeight(2.0f);
     Image* upright = r->imageManager->CreateImage(kQuadrants);
     Image* mirrored = r->imageManager->CreateImage(kQuadrants);
     ASSERT_NE(upright, nullptr);
@@ -91,12 +97,18 @@ TEST_F(ImageDrawTest, AnImageIsDrawnUprightAtItsPlaceAndMirroredByANegativeScale
     upright->SetScaleImmediate({scale, scale});
     mirrored->SetPositionImmediate({0.5f, -0.5f});
     mirrored->SetScaleImmediate({-scale, scale});
+    for (Image* image : {upright, mirrored}) image->depth = 10.0f;
 
     r->Update();
     ASSERT_TRUE(r->BeginFrame());
-    upright->DrawQueued(0, 0);
-    mirrored->DrawQueued(0, 0);
+    view.Activate();
+    upright->Draw();
+    mirrored->Draw();
+    ASSERT_EQ(r->renderQueue->items.size(), 2u);
+    r->renderQueue->BeginDraw();
+    r->renderQueue->Draw();
     r->EndFrame();
+    EXPECT_TRUE(r->renderQueue->items.empty());
     const d3d::testing::Picture picture = PresentAndRead();
     ASSERT_EQ(picture.width, d3d::testing::kSide);
     EXPECT_TRUE(test_support::WritePng("image_draw.png", picture));

@@ -1,5 +1,6 @@
 // Images and their manager on a renderer without graphics: the list and its
-// walks, texture binding, bounds, the quad and its draw state.
+// walks, texture binding, bounds, culling and queuing, the quad and its draw
+// state.
 #include "game/render/image.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 
 #include "game/render/image_manager.h"
 #include "game/render/render_constants.h"
+#include "game/render/render_queue.h"
 #include "game/render/renderer.h"
 #include "game/render/resources/resource_handle.h"
 #include "game/render/textures/texture_manager.h"
+#include "game/render/view.h"
 #include "tests/game/render/renderer_fixture.h"
 
 namespace game::testing {
@@ -312,6 +315,62 @@ TEST_F(ImageTest, DrawQueuedDrawsWithItsOwnStateAndRestoresTheBlendPair) {
     image->RefCounted::Release();
     // The device's binding still holds the texture.
     EXPECT_EQ(References(wide_), 2);
+}
+
+TEST_F(ImageTest, DrawQueuesOnlyVisibleImagesInsideTheView) {
+    const float e = kImageDrawEpsilon;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float alpha;
+        Vec2 scale;
+        Vec2 position;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"in view", 1.0f, {1.0f, 1.0f}, {0.0f, 0.0f}, true},
+        {"alpha exactly the epsilon", e, {1.0f, 1.0f}, {0.0f, 0.0f}, false},
+        {"alpha just above it", std::nextafter(e, 1.0f), {1.0f, 1.0f}, {0.0f, 0.0f}, true},
+        {"alpha just below minus it", std::nextafter(-e, -1.0f), {1.0f, 1.0f}, {0.0f, 0.0f}, true},
+        {"alpha not a number", nan, {1.0f, 1.0f}, {0.0f, 0.0f}, false},
+        {"one axis of scale left", 1.0f, {0.0f, 0.5f}, {0.0f, 0.0f}, true},
+        {"scale zero within the epsilon", 1.0f, {e, -e}, {0.0f, 0.0f}, false},
+        {"wholly outside the frustum", 1.0f, {1.0f, 1.0f}, {10000.0f, 0.0f}, false},
+        {"crossing its edge", 1.0f, {1.0f, 1.0f}, {100.0f, 0.0f}, true},
+    };
+    View view(renderer_);
+    view.Activate();
+    RenderQueue& queue = *renderer_->renderQueue;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image* image = manager_->CreateImage(kWide);
+        ASSERT_NE(image, nullptr);
+        image->sortKey = 7;
+        image->color.w = c.alpha;
+        image->scale = c.scale;
+        image->position = c.position;
+        image->depth = 100.0f;
+        image->Draw();
+        ASSERT_EQ(queue.items.size(), c.queued ? 1u : 0u);
+        if (c.queued) {
+            EXPECT_EQ(queue.items[0].object, image->renderable());
+            EXPECT_EQ(queue.items[0].layer, 7);
+            EXPECT_FLOAT_EQ(queue.items[0].depth, 100.0f);
+            // The item keeps the image after its owner lets go, until the queue empties.
+            image->RefCounted::Release();
+            EXPECT_EQ(Listed().size(), 1u);
+            queue.Reset();
+        } else {
+            image->RefCounted::Release();
+        }
+        EXPECT_TRUE(Listed().empty());
+    }
+    view.ClearCurrent();
+    Image* image = manager_->CreateImage(kWide);
+    ASSERT_NE(image, nullptr);
+    image->Draw();
+    EXPECT_TRUE(queue.items.empty()) << "no current view";
+    image->RefCounted::Release();
 }
 
 }  // namespace
