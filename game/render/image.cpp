@@ -80,9 +80,7 @@ void Image::Draw() {
     UpdateWorldTransform();
     if (!Away(worldColor.w, 0.0f)) return;
     if (!Away(worldScale.x, kImageZeroScale.x) && !Away(worldScale.y, kImageZeroScale.y)) return;
-    UpdateWorldTransform();
     if (view->GetFrustum()->Classify(Sphere{boundsCentre, boundsRadius}) == kFrustumOutside) return;
-    UpdateWorldTransform();
     const float depth = view->GetViewDepth(boundsCentre);
     renderer->renderQueue->Submit(RenderItem(renderable(), 0, 0, sortKey, depth));
 }
