@@ -222,3 +222,26 @@ inline constexpr const char* kAnimationSpeedKey = "Speed";
 inline constexpr uint32_t kAnimationLookupReserve = 64;
 
 }  // namespace game
+
+// Images.
+namespace game {
+
+// The size an image has until its texture loads, the factor that turns a
+// pixel size into a half extent, and how its quads are drawn: the world
+// matrix (their vertices are in world space), the vertex format (position,
+// colour, one coordinate pair), the shader set and the blend pair (source
+// alpha, inverse source alpha).
+inline constexpr uint32_t kImageDefaultWidth = 64;
+inline constexpr uint32_t kImageDefaultHeight = 64;
+inline constexpr float kImageHalfFactor = 0.5f;
+inline constexpr Matrix4 kImageWorld = Matrix4::Identity();
+inline constexpr uint32_t kImageVertexFormat = 0x1A;
+inline constexpr int32_t kImageShaderSet = 5;
+inline constexpr int32_t kImageBlendSource = 4;
+inline constexpr int32_t kImageBlendDestination = 5;
+// An image is not queued when its world alpha, or both axes of its world
+// scale, lie within this epsilon of zero.
+inline constexpr float kImageDrawEpsilon = 1.0e-4f;
+inline constexpr Vec2 kImageZeroScale{0.0f, 0.0f};
+
+}  // namespace game
