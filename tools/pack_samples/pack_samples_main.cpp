@@ -18,8 +18,8 @@ constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
 constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
 constexpr const char* kEntryImageName = "default.xex";
 // The samples' folders the game reads as archives: the start-up settings,
-// the shaders and the textures.
-constexpr const char* kArchivedFolders[] = {"startup", "shaders", "textures"};
+// the shaders, the textures and the fonts' icon list with its icons.
+constexpr const char* kArchivedFolders[] = {"startup", "shaders", "textures", "fonts"};
 
 bool AddArchives(wobblecrest::tools::PackageBuilder& builder, const std::filesystem::path& samples,
                  std::string& error) {
