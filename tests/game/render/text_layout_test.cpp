@@ -205,6 +205,12 @@ TEST_F(TextLayoutTest, TextTheFontOrTheRunsDoNotDescribeIsDrawnSafely) {
     font_->LayoutText(TextAlign::TopLeft, {}, {1.0f, 1.0f}, cut.data(), 5, quads, runs, 0.0f);
     EXPECT_EQ(quads.size(), 2u) << "a, a, and no glyph for '[', 'c', 'o'";
     EXPECT_EQ(font_->MeasureText({1.0f, 1.0f}, cut.data(), 5, runs).x, 20.0f);
+    // So is a run of one character, which the measure could not step past.
+    runs.clear();
+    runs[0] = TextRun{1, 0, 0};
+    EXPECT_EQ(font_->MeasureText({1.0f, 1.0f}, cut.data(), 2, runs).x, 20.0f);
+    font_->LayoutText(TextAlign::TopLeft, {}, {1.0f, 1.0f}, cut.data(), 2, quads, runs, 0.0f);
+    EXPECT_EQ(Of(quads, nullptr).size(), 0u);
 
     // Tags that overlap (the scanner finds "[[coin]" and "[coin]"): the
     // outer one is drawn and the walk never runs past the text.
