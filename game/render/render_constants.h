@@ -284,3 +284,46 @@ inline constexpr std::array<char16_t, 4> kWrapBreakChars{u'\r', u' ', u'\n', u'@
 inline constexpr std::array<char16_t, 2> kWrapLineBreakChars{u'\n', u'@'};
 
 }  // namespace game
+
+// The screen effect and the frame's border.
+namespace game {
+
+// The screen effect's resources: the render target the frame is copied into
+// (32-bit colour, a surface, texel memory tag 2, clamped), its two shaders
+// (source file names without ".hlsl") and the overlay texture, which the
+// demo keeps in samples/fonts.
+inline constexpr const char* kScreenEffectTargetName = "screen_effect_target";
+inline constexpr uint32_t kScreenEffectTargetFormat = 15;
+inline constexpr uint32_t kScreenEffectTargetFlags = 8;
+inline constexpr uint32_t kScreenEffectTargetTag = 2;
+inline constexpr uint32_t kScreenEffectTargetAddressMode = 0;
+inline constexpr const char* kScreenEffectPixelShaderName = "screen_effect_ps";
+inline constexpr const char* kScreenEffectVertexShaderName = "screen_effect_vs";
+inline constexpr const char* kScreenEffectOverlayName = "screen_overlay.png";
+inline constexpr uint32_t kScreenEffectOverlayTag = 2;
+// The pass: world and view-projection matrix, the far value of its pixel
+// projection, the vertex format (position, colour, two coordinate pairs),
+// two input slots with this value, and the colour of every vertex.
+inline constexpr Matrix4 kScreenEffectPassMatrix = Matrix4::Identity();
+inline constexpr int32_t kScreenEffectProjectionType = 1;
+inline constexpr float kScreenEffectFar = 1.0f;
+inline constexpr uint32_t kScreenEffectVertexFormat = 0x3A;
+inline constexpr int32_t kScreenEffectInputSlots = 2;
+inline constexpr Vec4 kScreenEffectSlotValue{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Vec4 kScreenEffectColor{1.0f, 1.0f, 1.0f, 1.0f};
+// Overlay repeats per world unit under a current view.
+inline constexpr float kScreenEffectOverlayScale = 0.25f;
+
+// The four bars GameApp::Render draws around the render area: colour
+// (red, green, blue, alpha), the outer coordinate O (x of the left ends, y of
+// the top ends) and the reach R added to the render size for the right and
+// bottom ends. With O below 0 and R above 0 they lie just outside the
+// picture, where a zoomed-out frame shows them. Program flags override these.
+inline constexpr Vec4 kFrameBorderColor{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr float kFrameBorderOuter = -256.0f;
+inline constexpr float kFrameBorderReach = 256.0f;
+// Their draw-list blend pair: source alpha, inverse source alpha.
+inline constexpr uint32_t kFrameBorderBlendSource = 4;
+inline constexpr uint32_t kFrameBorderBlendDestination = 5;
+
+}  // namespace game

@@ -11,7 +11,7 @@
 #include "game/render/line_batch.h"
 #include "game/render/render_queue.h"
 #include "game/render/screen_drawer_placeholder.h"
-#include "game/render/screen_effect_placeholder.h"
+#include "game/render/screen_effect.h"
 #include "game/render/shaders/aux_resource.h"
 #include "game/render/shaders/shader_libraries.h"
 #include "game/render/sprite_library.h"

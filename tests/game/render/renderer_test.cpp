@@ -15,7 +15,7 @@
 #include "game/render/effect_library.h"
 #include "game/render/font_manager.h"
 #include "game/render/render_queue.h"
-#include "game/render/screen_effect_placeholder.h"
+#include "game/render/screen_effect.h"
 #include "game/render/sprite_library.h"
 #include "platform/d3d/device.h"
 #include "tests/game/render/renderer_fixture.h"
@@ -213,31 +213,6 @@ TEST_F(RendererTest, UpdateCountsFramesAndAdvanceTimeMeasuresItsRate) {
     EXPECT_EQ(r->rateWindowCalls, 1u);
     EXPECT_FLOAT_EQ(r->rateWindowTime, 0.5f);
     EXPECT_FLOAT_EQ(r->elapsedTime, 2.0f);
-}
-
-TEST(ScreenEffectTest, ThePhaseScrollsAndStaysInItsRange) {
-    ScreenEffect effect(nullptr);
-    const float speed = kScreenEffectScrollSpeed;
-    struct Case {
-        float seconds;
-        float phase;  // negative: only the range is checked
-    };
-    for (const Case c : {Case{1.0f, speed}, Case{-2.0f, 1.0f - speed}, Case{1.0e7f, -1.0f},
-                         Case{-1.0e-9f, -1.0f}}) {
-        SCOPED_TRACE(c.seconds);
-        effect.Advance(c.seconds);
-        EXPECT_GE(effect.phase, 0.0f);
-        EXPECT_LT(effect.phase, 1.0f);
-        if (c.phase >= 0.0f) {
-            EXPECT_NEAR(effect.phase, c.phase, 1.0e-5f);
-        }
-    }
-    effect.phase = 0.0f;
-    effect.Advance(-1.0e-9f);  // a fraction of -1e-9 rounds to 1.0
-    EXPECT_LT(effect.phase, 1.0f);
-    const float kept = effect.phase;
-    effect.Advance(std::numeric_limits<float>::quiet_NaN());
-    EXPECT_EQ(effect.phase, kept);
 }
 
 TEST_F(RendererTest, ScreenMatricesMapPixelsToClipSpaceAndAreBuiltOnce) {
