@@ -199,12 +199,11 @@ inline constexpr uint32_t kAttachPointNameChars = 64;
 // builds; the attach-point walk stops there too.
 inline constexpr uint32_t kSpriteAttachChainLimit = 256;
 // Frame drawing: shader sets without and with the second texture, vertex
-// format (position, colour, two coordinate sets), triangle list, the blend
-// pair (source alpha, inverse source alpha) and the world matrix.
+// format (position, colour, two coordinate sets), the blend pair (source
+// alpha, inverse source alpha) and the world matrix.
 inline constexpr int32_t kSpriteShaderSet = 5;
 inline constexpr int32_t kSpriteShaderSetTextured = 6;
 inline constexpr uint32_t kSpriteVertexFormat = 58;
-inline constexpr int32_t kSpritePrimitiveKind = 144;
 inline constexpr int32_t kSpriteBlendSource = 4;
 inline constexpr int32_t kSpriteBlendDestination = 5;
 inline constexpr Matrix4 kSpriteWorld = Matrix4::Identity();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/render/animation_data.h"
+#include "game/render/device/device_constants.h"
 #include "game/render/render_state_override.h"
 #include "game/render/renderer.h"
 #include "game/render/sprite.h"
@@ -218,7 +219,7 @@ void Sprite::DrawFrame(bool applyState) {
     }
     device.SetTexture(kSpriteFrameStage, id);
     if (textureId != -1) device.SetTexture(kSpriteSecondStage, textureId);
-    device.DrawPrimitives(kSpritePrimitiveKind, vertices.data(),
+    device.DrawPrimitives(kPrimitiveTriangleList, vertices.data(),
                           static_cast<uint32_t>(vertices.size()));
     if (applyState) blend.Restore();
 }
