@@ -59,6 +59,11 @@ uint32_t FrameCountOf(const AnimationRecord& record, const AnimationData& data) 
     return record.frameCount != 0 ? record.frameCount : data.frameCount - record.firstFrame;
 }
 
+bool IsNearZero(const Vec2& v) {
+    return kSpriteZero.x - kSpriteEpsilon <= v.x && v.x <= kSpriteZero.x + kSpriteEpsilon &&
+           kSpriteZero.y - kSpriteEpsilon <= v.y && v.y <= kSpriteZero.y + kSpriteEpsilon;
+}
+
 Transform TurnedTransform(const Vec3& position, float angle, const Vec3& scale) {
     Transform t{position, {}, scale};
     Quaternion::FromEuler(t.rotation, 0.0f, 0.0f, angle * kDisplayAngleFactor * kAngleScaleB);

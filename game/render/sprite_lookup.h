@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/engine/math/vec2.h"
 #include "game/engine/math/vec3.h"
 #include "game/render/math/transform.h"
 
@@ -41,6 +42,9 @@ std::optional<AttachPoint> FindAttachPoint(const AnimationData* data, const char
 uint32_t FrameIndexOf(float time);
 // The frames of an animation: its own count, or the rest of its frame data.
 uint32_t FrameCountOf(const AnimationRecord& record, const AnimationData& data);
+// Both components within kSpriteEpsilon of zero, bounds included: how a
+// sprite is hidden.
+bool IsNearZero(const Vec2& v);
 // A placement turned about z by angle (degrees).
 Transform TurnedTransform(const Vec3& position, float angle, const Vec3& scale);
 

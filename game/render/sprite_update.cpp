@@ -14,15 +14,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsZero(const Vec2& v) {
-    return kSpriteZero.x - kSpriteEpsilon <= v.x && v.x <= kSpriteZero.x + kSpriteEpsilon &&
-           kSpriteZero.y - kSpriteEpsilon <= v.y && v.y <= kSpriteZero.y + kSpriteEpsilon;
-}
-
-}  // namespace
-
 void Sprite::ResetMotion() {
     rootPoint[0] = kSpriteFramePoint[0];
     rootPoint[1] = kSpriteFramePoint[1];
@@ -41,11 +32,11 @@ void Sprite::Update(float dt) {
         const Sprite& parent = *link->parent;
         position = parent.position;
         // A hidden (zero-scale) child stays hidden.
-        if (!IsZero(scale)) scale = parent.scale;
+        if (!IsNearZero(scale)) scale = parent.scale;
         rotation = parent.rotation;
         if (renderHandle != nullptr && parent.renderHandle != nullptr) {
             renderHandle->position = parent.renderHandle->position;
-            if (!IsZero(renderHandle->scale)) renderHandle->scale = parent.renderHandle->scale;
+            if (!IsNearZero(renderHandle->scale)) renderHandle->scale = parent.renderHandle->scale;
             renderHandle->rotation = parent.renderHandle->rotation;
         }
         Invalidate();
