@@ -11,6 +11,7 @@
 #include "game/engine/files/file_system.h"
 #include "game/engine/input/input_manager.h"
 #include "game/engine/memory/game_alloc.h"
+#include "game/engine/text/string_table.h"
 #include "game/flow/achievement_tracker_placeholder.h"
 #include "game/flow/debug_menu_placeholder.h"
 #include "game/flow/pause_state.h"
@@ -18,7 +19,6 @@
 #include "game/flow/resource_manifest.h"
 #include "game/online/live_services_placeholder.h"
 #include "game/render/renderer.h"
-#include "game/render/string_table_placeholder.h"
 #include "game/ui/ui_manager_placeholder.h"
 
 namespace game {
@@ -75,7 +75,7 @@ bool GameApp::Init(const StartupSettings& settings) {
     if (step()) {
         initOk = StringTable::Create() ? 1 : 0;
         if (StringTable* table = StringTable::Get()) {
-            RegisterDataPaths(table, settings.regionClass, settings.language);
+            table->LoadLanguage(settings.regionClass, settings.language);
         }
     }
     if (step()) initOk = LiveServices::Create(this) ? 1 : 0;

@@ -1,11 +1,18 @@
 #include "game/render/animation_data.h"
 
 #include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
+#include "game/engine/data/data_node.h"
+#include "game/engine/data/data_node_ref.h"
+#include "game/engine/data/data_tree_parser.h"
 #include "game/engine/files/decompress.h"
+#include "game/engine/files/file_system.h"
 #include "game/engine/resources/attach_point_table.h"
 #include "game/render/renderer.h"
 #include "game/render/resources/handle_table.h"
@@ -28,12 +35,70 @@ TextureManager* TexturesOf(const void* owner) {
     return renderer != nullptr ? renderer->textureManager : nullptr;
 }
 
+// Longer than the extension alone and ending in it, in any case.
+bool IsGridSheetName(const char* name) {
+    const size_t length = std::strlen(name);
+    const size_t extension = std::strlen(kGridSheetExtension);
+    if (length <= extension) return false;
+    for (size_t i = 0; i < extension; ++i) {
+        const auto c = static_cast<unsigned char>(name[length - extension + i]);
+        if (std::tolower(c) != kGridSheetExtension[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool AnimationData::Load(const char* name) {
     Unload();
     SetName(name);
-    return name != nullptr && LoadFile(name);
+    if (name == nullptr) return false;
+    return IsGridSheetName(name) ? LoadGridSheet(name) : LoadFile(name);
+}
+
+bool AnimationData::LoadGridSheet(const char* name) {
+    DataNodeRef document;
+    bool ok = LoadDataTree(document, name, -1) && document;
+    TextureManager* textures = TexturesOf(owner());
+    if (ok) {
+        const char* texture = document->GetString(kSheetTextureKey, "");
+        textureId =
+            textures != nullptr ? textures->Acquire(texture, false, kTextureAcquireTag) : -1;
+        ok = textureId != -1;
+    }
+    const TextureSize* size = ok ? textures->GetTextureSize(textureId) : nullptr;
+    if (size != nullptr) {
+        frameWidth = textureWidth = size->width;
+        frameHeight = textureHeight = size->height;
+        rows = document->GetUInt(kSheetRowsKey, 1);
+        columns = document->GetUInt(kSheetColumnsKey, 1);
+        frameRate = document->GetFloat(kSheetFrameRateKey, kSheetDefaultFrameRate);
+        border = document->GetUInt(kSheetBorderKey, 0);
+        // A count of 0 keeps the undivided size in its direction.
+        if (columns != 0) frameWidth /= columns;
+        if (rows != 0) frameHeight /= rows;
+        // No cell is narrower than a texel, so the count fits the texture's.
+        ok = columns <= textureWidth && rows <= textureHeight;
+        frameCount = ok ? columns * rows : 0;
+    } else {
+        ok = false;
+    }
+    loadState = kAtlas;
+    SetLoaded(ok);
+    return ok;
+}
+
+bool AnimationData::FinishLoad() {
+    ReleaseAttachPoints();
+    FileSystem* files = FileSystem::Get();
+    const std::string companion = name() + kAttachPointSuffix;
+    if (files == nullptr || !files->Exists(companion.c_str())) return true;
+    auto* table = new AttachPointTable;
+    if (table == nullptr) return true;  // out of memory: the data goes on without them
+    attachPoints = table;
+    if (table->LoadFile(companion.c_str())) return true;
+    ReleaseAttachPoints();
+    return false;
 }
 
 bool AnimationData::ParseFrameSet() {
@@ -49,6 +114,8 @@ bool AnimationData::ParseFrameSet() {
         pixelFormat = xapi::ReadBE32(fixed + 12);
         extraWord = xapi::ReadBE32(fixed + 16);
         frameCount = xapi::ReadBE32(fixed + 20);
+        // The sprite update steps frames by the rate: no NaN or infinity.
+        ok = ok && std::isfinite(frameRate);
         frameRecords = range->Tell();
         ok = ok && Skip(*range, uint64_t{frameCount} * kFrameRecordSize);
         uint8_t size[4] = {};
@@ -149,6 +216,11 @@ void AnimationData::ReleaseAttachPoints() {
 bool AnimationData::HasAttachPoint(const char* name) const {
     const auto* table = dynamic_cast<const AttachPointTable*>(attachPoints);
     return table != nullptr && name != nullptr && table->Find(name) != nullptr;
+}
+
+const uint8_t* AnimationData::FindAttachPoint(const char* name, uint32_t frame) const {
+    const auto* table = dynamic_cast<const AttachPointTable*>(attachPoints);
+    return table != nullptr ? table->GetRecord(name, frame) : nullptr;
 }
 
 void AnimationData::Unload() {

@@ -1,8 +1,10 @@
 // AnimationData: the kind of the renderer's frame-data table, the frames of
 // one sprite animation: a frame set (encoded frames inside the loaded body)
 // or an atlas (one texture in the renderer's texture manager cut into a
-// grid of equal frames). Unload gives back the atlas texture and the attach
-// points and returns every field to "nothing loaded".
+// grid of equal frames, described by a grid sheet document: a name ending in
+// ".sat"). Either may carry attach points, read by FinishLoad from a
+// companion file named after the data. Unload gives back the atlas texture
+// and the attach points and returns every field to "nothing loaded".
 #pragma once
 
 #include <cstdint>
@@ -48,7 +50,9 @@ public:
     void Unload() override;
     uint32_t GetBlobType() const override { return kAnimationDataKind; }
     bool Parse() override { return ParseFrameSet(); }
-    bool FinishLoad() override { return true; }
+    // Loads the attach points from the companion file when there is one; a
+    // companion that exists but does not load fails the whole data.
+    bool FinishLoad() override;
 
     // Reads the frame-set body in place; false when the frame table or the
     // pixel area claims more than the body holds.
@@ -66,6 +70,10 @@ public:
     // Drops the attach points' reference.
     void ReleaseAttachPoints();
     bool HasAttachPoint(const char* name) const;
+    // The 20-byte big-endian record (x, y, scale x, scale y, rotation) of the
+    // named point at frame, an absolute frame of the data; null when there
+    // are no attach points, no such name, or the frame is beyond its track.
+    const uint8_t* FindAttachPoint(const char* name, uint32_t frame) const;
 
     int32_t loadState = kNotLoaded;
     float frameRate = 0.0f;
@@ -82,9 +90,15 @@ public:
     uint32_t textureHeight = kDefaultFrameSize.height;
     uint32_t rows = 1;
     uint32_t columns = 1;
-    uint32_t border = 0;
+    uint32_t border = 0;  // texels trimmed from every side of a cell
     // The attach-point set, a loaded blob of its own; one reference.
     RefResource* attachPoints = nullptr;
+
+private:
+    // A grid sheet document: its texture cut into rows x columns cells.
+    // Cells under one texel (and so frame counts beyond 32 bits) fail the
+    // load, as does a texture that does not load.
+    bool LoadGridSheet(const char* name);
 };
 
 }  // namespace game

@@ -164,7 +164,68 @@ inline constexpr float kDisplayDepthScale = 1.0f;
 // syncFrame of an object that has never been synchronised.
 inline constexpr uint32_t kNeverSynced = 0xFFFFFFFFu;
 
+// --- Views and the render queue ---
+
+// A new view: perspective with these planes and vertical field of view
+// (radians), and an orthographic volume one unit high.
+inline constexpr int32_t kViewPerspective = 0;
+inline constexpr float kViewDefaultNearPlane = 1.0f;
+inline constexpr float kViewDefaultFarPlane = 10000.0f;
+inline constexpr float kViewDefaultFieldOfView = 1.04719755f;
+inline constexpr float kViewDefaultOrthoHeight = 1.0f;
+// Orthographic projection: scale over the volume's height, and the depth
+// constant of its translation row (two and minus one give the standard form).
+inline constexpr float kOrthoScale = 2.0f;
+inline constexpr float kOrthoDepth = -1.0f;
+// Aspect ratio when the display has no width or height.
+inline constexpr float kDefaultAspectRatio = 1.0f;
+
+// The render queue draws with depth test and writes off, comparison always.
+inline constexpr bool kQueueDepthTest = false;
+inline constexpr bool kQueueDepthWrite = false;
+inline constexpr int32_t kQueueDepthCompare = 7;
+
+}  // namespace game
+
+// Frame sheets and sprite definitions.
+namespace game {
+
+// A frame-data name ending in this extension (any case) is a grid sheet
+// document; any other name is a frame-set file.
+inline constexpr const char* kGridSheetExtension = ".sat";
+// Keys of a grid sheet document, and its frame rate when it gives none.
+inline constexpr const char* kSheetTextureKey = "Texture";
+inline constexpr const char* kSheetRowsKey = "Rows";
+inline constexpr const char* kSheetColumnsKey = "Columns";
+inline constexpr const char* kSheetFrameRateKey = "FrameRate";
+inline constexpr const char* kSheetBorderKey = "Border";
+inline constexpr float kSheetDefaultFrameRate = 30.0f;
+// The companion file of a sheet's attach points: the sheet's name and this.
+inline constexpr const char* kAttachPointSuffix = ".apt";
+
+// Keys of a sprite definition document: the block of animation blocks, and
+// each animation's values.
+inline constexpr const char* kSpriteDefAnimationsKey = "Animations";
+inline constexpr const char* kAnimationNameKey = "Name";
+inline constexpr const char* kAnimationSourceKey = "Source";
+inline constexpr const char* kAnimationOffsetXKey = "OffsetX";
+inline constexpr const char* kAnimationOffsetYKey = "OffsetY";
+inline constexpr const char* kAnimationRotationKey = "Rotation";
+inline constexpr const char* kAnimationScaleXKey = "ScaleX";
+inline constexpr const char* kAnimationScaleYKey = "ScaleY";
+inline constexpr const char* kAnimationFirstFrameKey = "FirstFrame";
+inline constexpr const char* kAnimationFrameCountKey = "FrameCount";
+inline constexpr const char* kAnimationLoopKey = "Loop";
+inline constexpr const char* kAnimationReverseKey = "Reverse";
+inline constexpr const char* kAnimationSpeedKey = "Speed";
+// Characters the lookup key keeps room for, so a lookup does not allocate.
+inline constexpr uint32_t kAnimationLookupReserve = 64;
+
+}  // namespace game
+
 // Sprites.
+namespace game {
+
 // A new sprite's frame size, and the point its root motion and a frame-cache
 // slot's origin start from.
 inline constexpr FrameSizePair kSpriteInitialFrameSize{64, 64};

@@ -1,7 +1,9 @@
-// RenderQueue: the frame's queue of render items, sorted and drawn by the
-// draw pass and emptied at the frame's end, when every item gives back the
-// reference it holds on its object. Queuing, sorting and drawing come with
-// the draw passes.
+// RenderQueue: the frame's draw requests. Display objects submit items while
+// the current mode draws; BeginDraw orders them (larger layer first, then
+// larger view depth) and Draw draws them in that order with depth testing
+// off, so the order alone decides what covers what. The renderer's frame end
+// empties the queue, and every item gives back the reference it holds on its
+// object. The storage stays from frame to frame. Main thread only.
 #pragma once
 
 #include <vector>
@@ -22,8 +24,17 @@ public:
 
     // Empties the queue and opens it.
     bool Init();
+    // Appends a copy (with its own reference; the caller keeps its own). A
+    // depth that is not a number is queued as minus infinity, so the order
+    // stays strict and such items draw last within their layer.
+    void Submit(const RenderItem& item);
+    // Sorts the items into drawing order (unstable among equal items).
+    void BeginDraw();
+    // Draws the items in their present order with depth test and writes off,
+    // then restores the depth state; the items stay queued.
+    void Draw();
     // Releases every item's object once and erases the items; the storage
-    // stays for the next frame.
+    // and `open` stay.
     void Reset();
     // Reset, and the queue closes.
     void Clear();

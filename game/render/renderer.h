@@ -103,6 +103,14 @@ public:
     void ResolveToTexture(int32_t id, int32_t x, int32_t y, int32_t width, int32_t height,
                           bool clear);
 
+    // The current view's matrices, and the view the device layer marks
+    // stale on a viewport or display-scale change (null for none).
+    void SetProjection(const Matrix4& matrix, int32_t kind, float nearPlane, float farPlane) {
+        renderDevice.SetProjection(matrix, kind, nearPlane, farPlane);
+    }
+    void SetViewProjection(const Matrix4& matrix) { renderDevice.SetViewProjection(matrix); }
+    void SetCurrentView(StaleView* view) { renderDevice.SetCurrentView(view); }
+
     int32_t GetScaledRenderWidth() const { return renderDevice.GetScaledRenderWidth(); }
     int32_t GetScaledDisplayWidth() const { return renderDevice.GetScaledDisplayWidth(); }
     int32_t GetRenderHeight() const { return renderHeight; }

@@ -83,29 +83,29 @@ bool Sprite::Load(int32_t symbolId) {
 }
 
 bool Sprite::IsPlaying(const char* name) const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
     return record != nullptr && name != nullptr && std::strcmp(record->name, name) == 0;
 }
 
 bool Sprite::IsAnimationFinished() const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
     return record != nullptr && animationQueue.empty() && !record->loop &&
            frameTime >= static_cast<float>(record->frameCount);
 }
 
 uint32_t Sprite::GetFrameCount() const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
     return record != nullptr ? record->frameCount : 0;
 }
 
 uint32_t Sprite::GetAnimationFrameCount(const char* name) const {
-    const AnimationRecord* record = GetAnimation(definition, FindAnimationId(definition, name));
+    const AnimationRecord* record = AnimationOf(AnimationIdOf(name));
     return record != nullptr ? record->frameCount : 0;
 }
 
 float Sprite::GetAnimationDuration() const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     if (record == nullptr || data == nullptr) return 0.0f;
     const float rate = record->speed * data->frameRate;
     // A standing clock never finishes: no duration rather than a division by zero.
@@ -114,7 +114,7 @@ float Sprite::GetAnimationDuration() const {
 }
 
 bool Sprite::HasAttachPoint(const char* name) const {
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     return data != nullptr && data->HasAttachPoint(name);
 }
 
@@ -143,6 +143,18 @@ void Sprite::ReleaseTexture() {
     textureId = -1;
 }
 
+AnimationRecord* Sprite::AnimationOf(int32_t id) const {
+    return definition != nullptr ? definition->GetAnimation(id) : nullptr;
+}
+
+AnimationData* Sprite::FrameDataOf(int32_t id) const {
+    return definition != nullptr ? definition->GetFrameData(id) : nullptr;
+}
+
+int32_t Sprite::AnimationIdOf(const char* name) const {
+    return definition != nullptr ? definition->FindAnimationId(name) : -1;
+}
+
 void Sprite::InvalidateFrameCache() {
     if (frameCache == nullptr) return;
     frameCache->slots[0].frame = -1;
@@ -150,8 +162,8 @@ void Sprite::InvalidateFrameCache() {
 }
 
 void Sprite::ApplyFrame(bool force) {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     if (record != nullptr && data != nullptr && !animationQueue.empty() &&
         FrameIndexOf(frameTime) >= FrameCountOf(*record, *data)) {
         // A queued animation takes over once the current one has run through,
@@ -164,8 +176,8 @@ void Sprite::ApplyFrame(bool force) {
         absoluteFrame = -1;
         InvalidateFrameCache();
         ResetMotion();
-        record = GetAnimation(definition, animationId);
-        data = GetFrameData(definition, animationId);
+        record = AnimationOf(animationId);
+        data = FrameDataOf(animationId);
         force = true;
     }
     if (record == nullptr || data == nullptr) return;
@@ -192,16 +204,16 @@ void Sprite::StartAnimation(int32_t id, float time) {
 }
 
 bool Sprite::PlayAnimation(const char* name, bool restart) {
-    const int32_t id = FindAnimationId(definition, name);
+    const int32_t id = AnimationIdOf(name);
     if (id != animationId || restart) StartAnimation(id, 0.0f);
     return animationId >= 0;
 }
 
 bool Sprite::PlayAnimationKeepFrame(const char* name, bool restart) {
-    const int32_t id = FindAnimationId(definition, name);
+    const int32_t id = AnimationIdOf(name);
     if (id == animationId && !restart) return animationId >= 0;
     float time = 0.0f;
-    if (const AnimationRecord* old = GetAnimation(definition, animationId)) {
+    if (const AnimationRecord* old = AnimationOf(animationId)) {
         if (absoluteFrame == -1) absoluteFrame = static_cast<int32_t>(old->firstFrame);
         time = static_cast<float>(absoluteFrame - static_cast<int32_t>(old->firstFrame)) +
                (frameTime - std::floor(frameTime));
@@ -211,7 +223,7 @@ bool Sprite::PlayAnimationKeepFrame(const char* name, bool restart) {
 }
 
 bool Sprite::QueueAnimation(const char* name) {
-    const int32_t id = FindAnimationId(definition, name);
+    const int32_t id = AnimationIdOf(name);
     if (id != animationId && (animationQueue.empty() || animationQueue.back() != id))
         animationQueue.push_back(id);
     return id >= 0;

@@ -30,6 +30,8 @@ namespace game {
 
 class Renderer;
 class SpriteDef;
+class AnimationData;
+struct AnimationRecord;
 class SpriteLibrary;
 class Sprite;
 struct FrameCache;
@@ -155,6 +157,10 @@ protected:
     void ReleaseQueueReference() override { RefCounted::Release(); }
 
 private:
+    // The definition's look-ups, for a sprite that may have none.
+    AnimationRecord* AnimationOf(int32_t id) const;
+    AnimationData* FrameDataOf(int32_t id) const;
+    int32_t AnimationIdOf(const char* name) const;
     // Forgets both slots' frames, so the next preparation decodes again.
     void InvalidateFrameCache();
     // Starts animation id with the clock at time (the play operations).

@@ -6,6 +6,8 @@
 
 #include "game/render/animation_data.h"
 #include "game/render/device/device_constants.h"
+#include "game/render/math/math_constants.h"
+#include "game/render/render_queue.h"
 #include "game/render/render_state_override.h"
 #include "game/render/renderer.h"
 #include "game/render/sprite.h"
@@ -13,6 +15,7 @@
 #include "game/render/sprite_frame_cache.h"
 #include "game/render/sprite_lookup.h"
 #include "game/render/textures/texture_manager.h"
+#include "game/render/view.h"
 #include "game/ui/color_to_argb.h"
 
 namespace game {
@@ -73,8 +76,8 @@ void Sprite::ComputeWorldTransform() {
 }
 
 void Sprite::PrepareFrameImage() {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    AnimationData* data = FrameDataOf(animationId);
     if (record == nullptr || data == nullptr || frameCache == nullptr || renderer == nullptr)
         return;
     FrameCache& cache = *frameCache;
@@ -104,6 +107,26 @@ void Sprite::PrepareFrameImage() {
     cache.lastFillFrame = static_cast<int32_t>(renderer->frameNumber);
 }
 
+void Sprite::Draw() {
+    View* view = currentView;
+    SyncFrame();
+    if (view == nullptr || renderer == nullptr) return;
+    // Scale before alpha: a zero scale is how sprites are hidden.
+    if (IsNearZero(worldScale)) return;
+    if (-kSpriteEpsilon <= worldColor.w && worldColor.w <= kSpriteEpsilon) return;
+    UpdateWorldTransform();
+    const Frustum* frustum = view->GetFrustum();
+    if (frustum == nullptr ||
+        frustum->Classify(Sphere{boundsCentre, boundsRadius}) == kFrustumOutside)
+        return;
+    PrepareFrameImage();
+    UpdateWorldTransform();
+    const float depth = view->GetViewDepth(boundsCentre);
+    // The item's reference keeps the sprite until the queue has drawn it.
+    if (renderer->renderQueue != nullptr)
+        renderer->renderQueue->Submit(RenderItem(this, 0, 0, sortKey, depth));
+}
+
 void Sprite::DrawQueued(uint32_t, uint32_t) { DrawFrame(true); }
 
 void Sprite::RenderImmediate() {
@@ -114,8 +137,8 @@ void Sprite::RenderImmediate() {
 
 void Sprite::DrawFrame(bool applyState) {
     if (renderer == nullptr) return;
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     const FrameCacheSlot* slot =
         frameCache != nullptr ? &frameCache->slots[frameCache->drawSlot] : nullptr;
     const bool sheet = data != nullptr && data->loadState == AnimationData::kAtlas;

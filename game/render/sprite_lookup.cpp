@@ -4,39 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "game/engine/resources/attach_point_table.h"
 #include "game/render/animation_data.h"
-#include "game/render/animation_data_manager.h"
 #include "game/render/render_constants.h"
 #include "game/render/sprite_def.h"
 #include "platform/xapi/byte_order.h"
 
 namespace game {
 
-int32_t FindAnimationId(const SpriteDef* definition, const char* name) {
-    if (definition == nullptr || name == nullptr) return -1;
-    const auto found = definition->animationIds.find(name);
-    return found != definition->animationIds.end() ? found->second : -1;
-}
-
-const AnimationRecord* GetAnimation(const SpriteDef* definition, int32_t id) {
-    if (definition == nullptr || id < 0 || static_cast<size_t>(id) >= definition->animations.size())
-        return nullptr;
-    return &definition->animations[static_cast<size_t>(id)];
-}
-
-AnimationData* GetFrameData(const SpriteDef* definition, int32_t id) {
-    const AnimationRecord* record = GetAnimation(definition, id);
-    if (record == nullptr || record->manager == nullptr || record->frameDataId == -1)
-        return nullptr;
-    return static_cast<AnimationData*>(record->manager->Get(record->frameDataId));
-}
-
-std::optional<AttachPoint> FindAttachPoint(const AnimationData* data, const char* name,
+std::optional<AttachPoint> ReadAttachPoint(const AnimationData* data, const char* name,
                                            uint32_t frame) {
-    if (data == nullptr) return std::nullopt;
-    const auto* table = dynamic_cast<const AttachPointTable*>(data->attachPoints);
-    const uint8_t* record = table != nullptr ? table->GetRecord(name, frame) : nullptr;
+    const uint8_t* record = data != nullptr ? data->FindAttachPoint(name, frame) : nullptr;
     if (record == nullptr) return std::nullopt;
     AttachPoint point;
     point.x = static_cast<int32_t>(xapi::ReadBE32(record));

@@ -1,7 +1,6 @@
-// The look-ups the sprite code makes on its shared definition every frame
-// (an animation by name or id, the frame data an animation plays, the attach
-// point of a frame; each miss answers -1 or an empty result, never another
-// element), and the small sums its parts share.
+// What the sprite code's parts share: the attach point of a frame read from
+// its frame data (a miss answers nothing, never another point), the frame
+// index of a clock and the small placement sums.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 
 namespace game {
 
-class SpriteDef;
 class AnimationData;
 struct AnimationRecord;
 
@@ -27,15 +25,8 @@ struct AttachPoint {
     float rotation = 0.0f;
 };
 
-// The index of the animation called name, or -1 (also for a null name or
-// definition).
-int32_t FindAnimationId(const SpriteDef* definition, const char* name);
-// The record of animation id, or null when id lies outside the records.
-const AnimationRecord* GetAnimation(const SpriteDef* definition, int32_t id);
-// The frame data animation id plays, or null (no record, no frame data).
-AnimationData* GetFrameData(const SpriteDef* definition, int32_t id);
 // The sample of the named track at the sheet's absolute frame, or nothing.
-std::optional<AttachPoint> FindAttachPoint(const AnimationData* data, const char* name,
+std::optional<AttachPoint> ReadAttachPoint(const AnimationData* data, const char* name,
                                            uint32_t frame);
 
 // The frame index of a clock value: its whole frames, 0 below zero.

@@ -43,8 +43,8 @@ void Sprite::Update(float dt) {
     }
     if (!animationEnabled) return;
 
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     if (record != nullptr && data != nullptr) {
         absoluteFrame = static_cast<int32_t>(record->firstFrame + FrameIndexOf(frameTime));
         const float rate = (playbackSpeed * record->speed) * data->frameRate;
@@ -52,19 +52,19 @@ void Sprite::Update(float dt) {
         ApplyFrame(false);
     }
 
-    record = GetAnimation(definition, animationId);
-    data = GetFrameData(definition, animationId);
+    record = AnimationOf(animationId);
+    data = FrameDataOf(animationId);
     if (record != nullptr && data != nullptr) {
         frameSize[0] = data->frameWidth;
         frameSize[1] = data->frameHeight;
         const std::optional<AttachPoint> point =
-            FindAttachPoint(data, kRootAttachPointName, record->firstFrame + frame);
+            ReadAttachPoint(data, kRootAttachPointName, record->firstFrame + frame);
         if (point) {
             // Reversed animations measure from their last frame.
             uint32_t baseFrame = record->firstFrame;
             if (record->reverse && record->frameCount != 0) baseFrame += record->frameCount - 1;
             const std::optional<AttachPoint> base =
-                FindAttachPoint(data, kRootAttachPointName, baseFrame);
+                ReadAttachPoint(data, kRootAttachPointName, baseFrame);
             const int32_t baseX = base ? base->x : kSpriteFramePoint[0];
             const int32_t baseY = base ? base->y : kSpriteFramePoint[1];
             const int32_t newRoot[2] = {point->x - baseX, point->y - baseY};
@@ -86,10 +86,10 @@ void Sprite::Update(float dt) {
 }
 
 float Sprite::MaxFrame() const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
     if (record == nullptr) return 0.0f;
     // A count of 0 means the rest of the frame data, as for playback.
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     const uint32_t count = data != nullptr ? FrameCountOf(*record, *data) : record->frameCount;
     return count >= 2 ? static_cast<float>(count - 1) : 0.0f;
 }
@@ -104,7 +104,7 @@ void Sprite::UpdateRenderState(bool interpolate) {
         drawExtraRotation = LerpAngle(h->previousExtraRotation, extraRotation, t);
         drawRootOffset = {std::fma(rootOffset.x - previousRootOffset.x, t, previousRootOffset.x),
                           std::fma(rootOffset.y - previousRootOffset.y, t, previousRootOffset.y)};
-        const AnimationRecord* record = GetAnimation(definition, animationId);
+        const AnimationRecord* record = AnimationOf(animationId);
         const float p = previousFrameValue;
         const float c = currentFrameValue;
         if (record == nullptr) {
@@ -184,11 +184,11 @@ void Sprite::ResetInterpolation() {
 
 bool Sprite::GetAttachPointTransform(const char* name, Vec2* outPosition, float* outRotation,
                                      Vec2* outScale) const {
-    const AnimationRecord* record = GetAnimation(definition, animationId);
-    const AnimationData* data = GetFrameData(definition, animationId);
+    const AnimationRecord* record = AnimationOf(animationId);
+    const AnimationData* data = FrameDataOf(animationId);
     if (record == nullptr || data == nullptr) return false;
     const std::optional<AttachPoint> point =
-        FindAttachPoint(data, name, record->firstFrame + frame);
+        ReadAttachPoint(data, name, record->firstFrame + frame);
     if (!point) return false;
     const float sx = scale.x * record->scaleX;
     const float sy = scale.y * record->scaleY;
@@ -225,11 +225,11 @@ bool Sprite::AttachPointOffset(Sprite* sprite, const char* name, Vec2* outPositi
     // AttachChild keeps chains acyclic and short; the walk is bounded anyway.
     if (depth > kSpriteAttachChainLimit) return false;
     sprite->SyncFrame();
-    const AnimationRecord* record = GetAnimation(sprite->definition, sprite->animationId);
-    const AnimationData* data = GetFrameData(sprite->definition, sprite->animationId);
+    const AnimationRecord* record = sprite->AnimationOf(sprite->animationId);
+    const AnimationData* data = sprite->FrameDataOf(sprite->animationId);
     if (record == nullptr || data == nullptr) return false;
     const std::optional<AttachPoint> point =
-        FindAttachPoint(data, name, record->firstFrame + FrameIndexOf(sprite->drawFrameTime));
+        ReadAttachPoint(data, name, record->firstFrame + FrameIndexOf(sprite->drawFrameTime));
     if (!point) return false;
     const float sx = sprite->worldScale.x * record->scaleX;
     const float sy = sprite->worldScale.y * record->scaleY;

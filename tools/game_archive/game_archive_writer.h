@@ -87,6 +87,25 @@ inline std::string BuildGameArchive(const std::vector<GameArchiveEntry>& entries
     return out + directory;
 }
 
+// Appends the file's bytes as an entry of that name. False with a message
+// when the file cannot be read or the name does not fit an entry.
+inline bool AddArchiveFile(const std::filesystem::path& file, const std::string& name,
+                           std::vector<GameArchiveEntry>& entries, std::string& error) {
+    // The reader keeps names zero-terminated inside the field.
+    if (name.size() >= kGameArchiveEntryNameSize) {
+        error = "name too long for an archive entry: " + file.string();
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error = "cannot read " + file.string();
+        return false;
+    }
+    entries.emplace_back(name, std::move(data));
+    return true;
+}
+
 // An archive of the folder's regular files (not its sub-folders), stored
 // under their file names in name order. False with a message when the folder
 // cannot be read or a name does not fit an entry.
@@ -105,19 +124,33 @@ inline bool ArchiveFolder(const std::filesystem::path& folder, std::string& arch
     std::sort(files.begin(), files.end());
     std::vector<GameArchiveEntry> entries;
     for (const std::filesystem::path& file : files) {
-        const std::string name = file.filename().string();
-        // The reader keeps names zero-terminated inside the field.
-        if (name.size() >= kGameArchiveEntryNameSize) {
-            error = "name too long for an archive entry: " + file.string();
-            return false;
-        }
-        std::ifstream in(file, std::ios::binary);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in && !in.eof()) {
-            error = "cannot read " + file.string();
-            return false;
-        }
-        entries.emplace_back(name, std::move(data));
+        if (!AddArchiveFile(file, file.filename().string(), entries, error)) return false;
+    }
+    archive = BuildGameArchive(entries);
+    return true;
+}
+
+// An archive of every regular file below root/folder, sub-folders included,
+// each stored under its path from root with '/' between the parts, the way
+// the game names it (e.g. "text/english/menus.txt"); the game looks names up
+// in lower case. In name order; false with a message as ArchiveFolder.
+inline bool ArchiveFolderTree(const std::filesystem::path& root, const std::string& folder,
+                              std::string& archive, std::string& error) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && !it->is_symlink(ec)) files.push_back(it->path());
+    }
+    if (ec) {
+        error = "cannot read " + (root / folder).string() + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<GameArchiveEntry> entries;
+    for (const std::filesystem::path& file : files) {
+        const std::string name = file.lexically_relative(root).generic_string();
+        if (!AddArchiveFile(file, name, entries, error)) return false;
     }
     archive = BuildGameArchive(entries);
     return true;

@@ -2,7 +2,8 @@
 // executable image as its "default.xex", into the demo package
 // OUT_DIR/skitterby-demo.pkg, which the program accepts as the game's. The
 // game reads its data only from archives in its folder, so each folder of
-// kArchivedFolders also goes in as one "<folder>.pak" beside the loose files.
+// kArchivedFolders also goes in as one "<folder>.pak" beside the loose files,
+// and so does each of kArchivedTrees, its files named by their paths.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,14 +19,22 @@ constexpr const char* kDemoPackageName = "skitterby-demo.pkg";
 constexpr const char16_t* kDemoDisplayName = u"Skitterby demo content";
 constexpr const char* kEntryImageName = "default.xex";
 // The samples' folders the game reads as archives: the start-up settings,
-// the shaders and the textures.
-constexpr const char* kArchivedFolders[] = {"startup", "shaders", "textures"};
+// the shaders, the textures and the sprites.
+constexpr const char* kArchivedFolders[] = {"startup", "shaders", "textures", "sprites"};
+// The samples' folders whose files the game names with their folders: the
+// string files, "text/<language>/<file>".
+constexpr const char* kArchivedTrees[] = {"text"};
 
 bool AddArchives(wobblecrest::tools::PackageBuilder& builder, const std::filesystem::path& samples,
                  std::string& error) {
     for (const char* folder : kArchivedFolders) {
         std::string archive;
         if (!wobblecrest::tools::ArchiveFolder(samples / folder, archive, error)) return false;
+        builder.AddFile(std::string(folder) + wobblecrest::tools::kGameArchiveExtension, archive);
+    }
+    for (const char* folder : kArchivedTrees) {
+        std::string archive;
+        if (!wobblecrest::tools::ArchiveFolderTree(samples, folder, archive, error)) return false;
         builder.AddFile(std::string(folder) + wobblecrest::tools::kGameArchiveExtension, archive);
     }
     return true;

@@ -1,19 +1,23 @@
 // GameApp::Init and Shutdown over the engine singletons.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/audio/sound_system_placeholder.h"
+#include "game/engine/files/file_system.h"
 #include "game/engine/input/input_manager.h"
+#include "game/engine/input/language.h"
+#include "game/engine/text/string_table.h"
 #include "game/flow/achievement_tracker_placeholder.h"
 #include "game/flow/debug_menu_placeholder.h"
 #include "game/flow/pause_state.h"
 #include "game/flow/progress_data_placeholder.h"
 #include "game/online/live_services_placeholder.h"
 #include "game/render/renderer.h"
-#include "game/render/string_table_placeholder.h"
 #include "game/ui/ui_manager_placeholder.h"
 #include "tests/game/app/app_fixture.h"
+#include "tools/game_archive/game_archive_writer.h"
 
 namespace game {
 namespace {
@@ -64,6 +68,26 @@ TEST_F(GameAppTest, InitMakesEverythingAndShutdownReleasesItOnce) {
     EXPECT_EQ(app.hintList, nullptr);
     app.Shutdown();
     EXPECT_FALSE(AnyApplicationSingleton());
+}
+
+// The demo's string files as the demo package holds them: Init reads the
+// folder of the settings' language into the table.
+TEST_F(GameAppTest, InitReadsTheStringFilesOfTheSettingsLanguage) {
+    std::string archive;
+    std::string error;
+    ASSERT_TRUE(
+        wobblecrest::tools::ArchiveFolderTree(WOBBLECREST_SAMPLES_DIR, "text", archive, error))
+        << error;
+    game_.Write(std::string("text") + wobblecrest::tools::kGameArchiveExtension, archive);
+    FileSystem::Get()->ClearSources();
+    FileSystem::Get()->MountPackages();
+    StartupSettings settings;
+    WriteStartupDefaults(settings);
+    settings.language = kGameLanguageGerman;
+    GameApp app;
+    ASSERT_TRUE(app.Init(settings));
+    std::wstring text;
+    EXPECT_EQ(StringTable::Get()->GetWide(text, "menu.play"), L"Spielen");
 }
 
 TEST_F(GameAppTest, TheStartupScreenKeepsTheFrontScreenHidden) {

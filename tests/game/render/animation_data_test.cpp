@@ -1,21 +1,25 @@
 // Frame data: reading a frame set, decoding its frames into a texture in each
 // encoding, the refusals of the upload, bodies that claim more than they hold,
-// the atlas frame rectangle and the attach-point query.
+// the atlas frame rectangle, grid sheets cutting their texture, and the
+// attach points of the companion file.
 #include "game/render/animation_data.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "game/engine/resources/attach_point_table.h"
 #include "game/render/animation_data_manager.h"
 #include "game/render/textures/texture_manager.h"
+#include "platform/xapi/byte_order.h"
 #include "tests/game/engine/files/blob_writer.h"
 #include "tests/game/engine/files/memory_file.h"
 #include "tests/game/render/frame_set_writer.h"
 #include "tests/game/render/renderer_fixture.h"
+#include "tests/game/render/sheet_files.h"
 #include "tools/game_archive/game_archive_writer.h"
 
 namespace game::testing {
@@ -86,6 +90,28 @@ protected:
         const std::vector<ClaimCase> claims = ClaimCases();
         for (size_t i = 0; i < claims.size(); ++i)
             entries.emplace_back(ClaimName(i), FrameSetFile(claims[i].body));
+        FrameSetSpec noRate = FourEncodings();
+        noRate.frameRate = std::numeric_limits<float>::quiet_NaN();
+        entries.emplace_back("frames/norate.fst", FrameSetFile(FrameSetBody(noRate)));
+        // Grid sheets over one 256 x 128 texture, named as an image file
+        // whose engine texture file stands in for it.
+        entries.emplace_back("sheets/grid.etx", GridTexture(256, 128));
+        entries.emplace_back("sheets/four.sat",
+                             "*Texture sheets/grid.png *Columns 4 *Rows 2 *FrameRate 24 *Border 2");
+        entries.emplace_back("sheets/four.sat.apt",
+                             AttachPointFile({{"hand", {{5, 6}}}, {"root", {{10, 0}, {14, 0}}}}));
+        entries.emplace_back("sheets/three.sat", "*Texture sheets/grid.png *Columns 3 *Rows 2");
+        entries.emplace_back("sheets/mixed.sat", "*Texture sheets/grid.png *Columns 2");
+        entries.emplace_back("sheets/plain.sat", "*Texture sheets/grid.png");
+        entries.emplace_back("sheets/flat.sat", "*Texture sheets/grid.png *Columns 0 *Rows 2");
+        entries.emplace_back("sheets/thin.sat", "*Texture sheets/grid.png *Columns 257");
+        entries.emplace_back("sheets/short.sat", "*Texture sheets/grid.png *Rows 129");
+        entries.emplace_back("sheets/notexture.sat", "*Texture sheets/none.png");
+        entries.emplace_back("sheets/badpoints.sat", "*Texture sheets/grid.png");
+        entries.emplace_back("sheets/badpoints.sat.apt", AttachPointFile({}).substr(0, 40));
+        // Only the extension, or more after it: frame-set files.
+        entries.emplace_back(".sat", FrameSetFile(FrameSetBody(FourEncodings())));
+        entries.emplace_back("sheets/walk.sat.old", FrameSetFile(FrameSetBody(FourEncodings())));
         const std::string archive = wobblecrest::tools::BuildGameArchive(entries);
         std::ofstream(files_.game().path() /
                           (std::string("frames") + wobblecrest::tools::kGameArchiveExtension),
@@ -264,6 +290,87 @@ TEST_F(AnimationDataTest, AttachPointNames) {
     EXPECT_FALSE(data->HasAttachPoint("foot"));
     EXPECT_FALSE(data->HasAttachPoint(nullptr));
     data->Release();  // releases the table with it
+}
+
+TEST_F(AnimationDataTest, GridSheetsCutTheirTexture) {
+    struct Case {
+        const char* name;
+        int32_t loadState;  // kNotLoaded: the load fails
+        uint32_t frameWidth = 0;
+        uint32_t frameHeight = 0;
+        uint32_t frameCount = 0;
+        float frameRate = 0.0f;
+    };
+    const float rate = kSheetDefaultFrameRate;
+    const std::vector<Case> cases = {
+        {"sheets/four.sat", AnimationData::kAtlas, 64, 64, 8, 24.0f},
+        {"sheets/three.sat", AnimationData::kAtlas, 85, 64, 6, rate},  // remainder dropped
+        {"sheets/mixed.SaT", AnimationData::kAtlas, 128, 128, 2, rate},
+        {"sheets/plain.sat", AnimationData::kAtlas, 256, 128, 1, rate},
+        {"sheets/flat.sat", AnimationData::kAtlas, 256, 64, 0, rate},  // 0 columns: undivided
+        {"sheets/thin.sat", AnimationData::kNotLoaded},                // cells under a texel
+        {"sheets/short.sat", AnimationData::kNotLoaded},
+        {"sheets/notexture.sat", AnimationData::kNotLoaded},
+        {"sheets/missing.sat", AnimationData::kNotLoaded},
+        {"sheets/walk.sat.old", AnimationData::kFrameSet, 2, 1, 4, 12.0f},
+        {".sat", AnimationData::kFrameSet, 2, 1, 4, 12.0f},
+        {"frames/norate.fst", AnimationData::kNotLoaded},  // a rate that is not a number
+    };
+    for (const Case& c : cases) {
+        const int32_t id = r_->animationDataManager->Acquire(c.name, false);
+        if (c.loadState == AnimationData::kNotLoaded) {
+            EXPECT_EQ(id, -1) << c.name;
+            continue;
+        }
+        auto* data = static_cast<AnimationData*>(r_->animationDataManager->Get(id));
+        ASSERT_NE(data, nullptr) << c.name;
+        EXPECT_EQ(data->loadState, c.loadState) << c.name;
+        EXPECT_EQ(data->frameWidth, c.frameWidth) << c.name;
+        EXPECT_EQ(data->frameHeight, c.frameHeight) << c.name;
+        EXPECT_EQ(data->frameCount, c.frameCount) << c.name;
+        EXPECT_EQ(data->frameRate, c.frameRate) << c.name;
+        if (c.loadState == AnimationData::kAtlas) {
+            EXPECT_EQ(data->textureWidth, 256u) << c.name;
+            FrameRect rect;
+            EXPECT_EQ(data->GetAtlasFrame(c.frameCount - 1, rect), c.frameCount != 0) << c.name;
+            EXPECT_FALSE(data->GetAtlasFrame(c.frameCount, rect)) << c.name;
+        }
+        r_->animationDataManager->Release(id);
+    }
+    // Every failed sheet gave its texture back: only a new load holds it.
+    const int32_t texture = r_->textureManager->Acquire("sheets/grid.png", false);
+    EXPECT_EQ(r_->textureManager->Release(texture), 0);
+}
+
+TEST_F(AnimationDataTest, AttachPointsComeFromTheCompanionFile) {
+    AnimationDataManager& table = *r_->animationDataManager;
+    const int32_t id = table.Acquire("sheets/four.sat", false);
+    auto* sheet = static_cast<AnimationData*>(table.Get(id));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->border, 2u);
+    const uint8_t* root = sheet->FindAttachPoint("root", 1);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(xapi::ReadBE32(root), 14u);
+    EXPECT_EQ(sheet->FindAttachPoint("root", 2), nullptr);  // the track's frame count
+    EXPECT_NE(sheet->FindAttachPoint("hand", 0), nullptr);
+    EXPECT_EQ(sheet->FindAttachPoint("foot", 0), nullptr);
+    EXPECT_TRUE(sheet->HasAttachPoint("hand"));
+
+    // Finishing again replaces the set; the old one is given back.
+    ASSERT_TRUE(sheet->FinishLoad());
+    EXPECT_NE(sheet->attachPoints, nullptr);
+    EXPECT_EQ(sheet->attachPoints->count(), 1);
+    table.Release(id);
+
+    const int32_t plain = table.Acquire("sheets/three.sat", false);
+    ASSERT_NE(plain, -1);
+    EXPECT_EQ(static_cast<AnimationData*>(table.Get(plain))->FindAttachPoint("root", 0), nullptr);
+    table.Release(plain);
+
+    // A companion that exists but does not load fails the whole sheet.
+    EXPECT_EQ(table.Acquire("sheets/badpoints.sat", false), -1);
+    const int32_t texture = r_->textureManager->Acquire("sheets/grid.png", false);
+    EXPECT_EQ(r_->textureManager->Release(texture), 0);
 }
 
 }  // namespace

@@ -100,10 +100,9 @@ TEST_F(RendererFrameTest, AfterAnyFrameTheDefaultsHold) {
 
 TEST_F(RendererFrameTest, TheFrameEndGivesBackQueuedItemsAndKeepsTheQueueOpen) {
     CountingRenderable a, b;
-    r_->renderQueue->items.push_back(RenderItem{&a});
-    r_->renderQueue->items.push_back(RenderItem{&b});
-    a.AddRef();
-    b.AddRef();
+    r_->renderQueue->Submit(RenderItem{&a});
+    r_->renderQueue->Submit(RenderItem{&b});
+    EXPECT_EQ(a.count, 2);
     r_->BeginFrame();
     r_->EndFrame();
     EXPECT_EQ(a.count, 1);
@@ -112,8 +111,7 @@ TEST_F(RendererFrameTest, TheFrameEndGivesBackQueuedItemsAndKeepsTheQueueOpen) {
     EXPECT_TRUE(r_->renderQueue->open);
 
     // Destroying the renderer with an item still queued releases it once.
-    a.AddRef();
-    r_->renderQueue->items.push_back(RenderItem{&a});
+    r_->renderQueue->Submit(RenderItem{&a});
     DestroyRenderer();
     EXPECT_EQ(a.count, 1);
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/render/sprite.h"
-#include "game/render/sprite_lookup.h"
 #include "game/render/textures/texture_manager.h"
 #include "tests/game/render/sprite_fixture.h"
 
@@ -78,8 +77,8 @@ TEST_F(SpritePlaybackTest, TheQueueSkipsRepeatsAndTakesOverFromALoopingAnimation
     EXPECT_TRUE(sprite->QueueAnimation("once"));
     EXPECT_TRUE(sprite->QueueAnimation("once"));
     EXPECT_TRUE(sprite->QueueAnimation("jump"));
-    const int32_t once = FindAnimationId(sprite->definition, "once");
-    const int32_t jump = FindAnimationId(sprite->definition, "jump");
+    const int32_t once = sprite->definition->FindAnimationId("once");
+    const int32_t jump = sprite->definition->FindAnimationId("jump");
     EXPECT_EQ(std::vector<int32_t>(sprite->animationQueue.begin(), sprite->animationQueue.end()),
               (std::vector<int32_t>{once, jump}));
 
@@ -127,10 +126,10 @@ TEST_F(SpritePlaybackTest, FinishedAndDuration) {
 
 TEST_F(SpritePlaybackTest, UnknownNamesMissWithoutPickingAnotherAnimation) {
     SpritePtr sprite = Create("hero");
-    EXPECT_EQ(FindAnimationId(sprite->definition, "missing"), -1);
-    EXPECT_EQ(FindAnimationId(sprite->definition, nullptr), -1);
-    EXPECT_EQ(GetAnimation(sprite->definition, 7), nullptr);
-    EXPECT_EQ(GetFrameData(sprite->definition, -1), nullptr);
+    EXPECT_EQ(sprite->definition->FindAnimationId("missing"), -1);
+    EXPECT_EQ(sprite->definition->FindAnimationId(nullptr), -1);
+    EXPECT_EQ(sprite->definition->GetAnimation(7), nullptr);
+    EXPECT_EQ(sprite->definition->GetFrameData(-1), nullptr);
     EXPECT_EQ(sprite->GetAnimationFrameCount("missing"), 0u);
     EXPECT_EQ(sprite->GetAnimationFrameCount("jump"), 2u);
     EXPECT_FALSE(sprite->QueueAnimation("missing"));
