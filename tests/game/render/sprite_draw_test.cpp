@@ -1,14 +1,18 @@
-// Drawing a sprite's frame on a renderer without graphics: the device state
-// each entry leaves behind, the second texture's shader set, and frames that
-// are not drawn.
+// Drawing a sprite on a renderer without graphics: what Draw queues and
+// what it skips, the device state each frame entry leaves behind, the second
+// texture's shader set, and frames that are not drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <memory>
 
+#include "game/render/render_queue.h"
 #include "game/render/renderer.h"
 #include "game/render/sprite.h"
 #include "game/render/sprite_frame_cache.h"
 #include "game/render/textures/texture_manager.h"
+#include "game/render/view.h"
 #include "tests/game/render/sprite_fixture.h"
 
 namespace game::testing {
@@ -98,6 +102,83 @@ TEST_F(SpriteDrawTest, FramesThatCannotBeDrawnReachNoDevice) {
     sprite_->PlayAnimation("missing", false);
     sprite_->DrawFrame(false);
     ExpectCallersState(other_, other_);
+}
+
+// An orthographic view 10 units high (17.8 wide) looking along z from 100
+// units before the sprites.
+class SpriteQueueTest : public SpriteTest {
+protected:
+    void SetUp() override {
+        SpriteTest::SetUp();
+        AcquireFrameSet();
+        Define("walker", {{"walk", "frames/walk.fst", 0, 4, true}});
+        view_ = std::make_unique<View>(r_);
+        view_->SetProjectionType(1);
+        view_->SetOrthoHeight(10.0f);
+        view_->SetDepth(-100.0f);
+        view_->Activate();
+    }
+    void TearDown() override {
+        if (view_ != nullptr) view_->ClearCurrent();
+        view_.reset();
+        SpriteTest::TearDown();
+    }
+    std::unique_ptr<View> view_;
+};
+
+TEST_F(SpriteQueueTest, AVisibleSpriteIsQueuedWithItsKeyAndViewDepthUntilTheFrameEnds) {
+    SpritePtr sprite = Create("walker");
+    sprite->sortKey = 7;
+    NextFrame();
+    sprite->Draw();
+    ASSERT_EQ(r_->renderQueue->items.size(), 1u);
+    const RenderItem& item = r_->renderQueue->items[0];
+    EXPECT_EQ(item.object, static_cast<Renderable*>(sprite.get()));
+    EXPECT_EQ(item.layer, 7);
+    EXPECT_FLOAT_EQ(item.depth, 100.0f);
+    EXPECT_EQ(sprite->count(), 2);  // the queue's reference
+    EXPECT_EQ(sprite->frameCache->lastFillFrame, static_cast<int32_t>(r_->frameNumber));
+    // The bounds enclose the largest frame (2 x 1) at the sprite's scale.
+    EXPECT_FLOAT_EQ(sprite->boundsRadius, std::sqrt(5.0f));
+    r_->EndFrame();
+    EXPECT_TRUE(r_->renderQueue->items.empty());
+    EXPECT_EQ(sprite->count(), 1);
+}
+
+TEST_F(SpriteQueueTest, HiddenTransparentOrOutsideSpritesAreNeitherPreparedNorQueued) {
+    struct Case {
+        const char* what;
+        Vec2 position;
+        Vec2 scale;
+        float alpha;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"visible", {0.0f, 0.0f}, {1.0f, 1.0f}, 1.0f, true},
+        {"zero scale", {0.0f, 0.0f}, {0.0f, 0.0f}, 1.0f, false},
+        {"zero width only", {0.0f, 0.0f}, {0.0f, 1.0f}, 1.0f, true},
+        {"zero alpha", {0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, false},
+        {"outside", {50.0f, 0.0f}, {1.0f, 1.0f}, 1.0f, false},
+        {"across the edge", {9.5f, 0.0f}, {1.0f, 1.0f}, 1.0f, true},
+    };
+    for (const Case& c : cases) {
+        SpritePtr sprite = Create("walker");
+        sprite->SetPositionImmediate(c.position);
+        sprite->SetScaleImmediate(c.scale);
+        sprite->SetColorImmediate({1.0f, 1.0f, 1.0f, c.alpha});
+        NextFrame();
+        sprite->Draw();
+        EXPECT_EQ(r_->renderQueue->items.size(), c.queued ? 1u : 0u) << c.what;
+        EXPECT_EQ(sprite->frameCache->lastFillFrame != -1, c.queued) << c.what;
+        r_->EndFrame();
+    }
+    // Without a current view nothing is drawn.
+    SpritePtr sprite = Create("walker");
+    view_->ClearCurrent();
+    NextFrame();
+    sprite->Draw();
+    EXPECT_TRUE(r_->renderQueue->items.empty());
+    EXPECT_EQ(sprite->frameCache->lastFillFrame, -1);
 }
 
 }  // namespace
