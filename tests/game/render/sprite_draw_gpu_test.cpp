@@ -1,18 +1,27 @@
-// A sprite's frame quad on a real OpenGL device (skipped without a display):
-// a sheet frame drawn where the sprite's interpolated placement puts it and
-// mirrored by a negative scale. The pictures are kept as sprite_*.png.
+// Sprites on a real OpenGL device (skipped without a display): a sheet frame
+// drawn where the sprite's interpolated placement puts it and mirrored by a
+// negative scale; the demo's hero walking by root motion with its pet at the
+// hand, through a view and the render queue. The pictures are kept as
+// sprite_*.png.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "device_fixture.h"
+#include "game/render/render_queue.h"
 #include "game/render/renderer.h"
 #include "game/render/sprite.h"
 #include "game/render/sprite_frame_cache.h"
+#include "game/render/sprite_library.h"
 #include "game/render/textures/texture_manager.h"
+#include "game/render/view.h"
 #include "platform/d3d/gpu_ranges.h"
 #include "tests/game/render/sprite_fixture.h"
+#include "tools/game_archive/game_archive_writer.h"
 
 namespace game::testing {
 namespace {
@@ -142,6 +151,117 @@ TEST_F(SpriteDrawGpuTest, TheQuadIsDrawnHalfwayAtHalfAStepAndMirrored) {
     EXPECT_TRUE(test_support::WritePng("sprite_mirrored.png", picture));
     EXPECT_GT(RedBlue(picture, 26, 32).second, 200);
     EXPECT_GT(RedBlue(picture, 37, 32).first, 200);
+}
+
+// The demo's sprites in the game folder; an orthographic view 64 units high
+// over the 64 x 64 picture, so one unit is one pixel.
+class DemoSpriteGpuTest : public d3d::testing::DeviceTest {
+protected:
+    void SetUp() override {
+        DeviceTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        d3d::D3DDevice_Release(device_);
+        device_ = nullptr;
+        files_ = std::make_unique<GameFileSystem>();
+        ASSERT_TRUE(files_->ready());
+        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
+        std::string archive;
+        std::string error;
+        ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
+            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "sprites", archive, error))
+            << error;
+        std::ofstream(files_->game().path() /
+                          (std::string("sprites") + wobblecrest::tools::kGameArchiveExtension),
+                      std::ios::binary)
+            .write(archive.data(), static_cast<std::streamsize>(archive.size()));
+        ASSERT_TRUE(files_->Start());
+        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
+        r_ = Renderer::Get();
+        device_ = r_->device;
+        view_ = std::make_unique<View>(r_);
+        view_->SetProjectionType(1);
+        view_->SetOrthoHeight(static_cast<float>(d3d::testing::kSide));
+        view_->SetDepth(-100.0f);
+    }
+    void TearDown() override {
+        if (view_ != nullptr) view_->ClearCurrent();
+        view_.reset();
+        if (r_ != nullptr) device_ = nullptr;
+        DestroyRenderer();
+        files_.reset();
+        DeviceTest::TearDown();
+    }
+
+    // One game frame: the renderer's update, one step of dt for each
+    // sprite, then the drawing at the step's end through the view and queue.
+    d3d::testing::Picture Frame(const std::vector<Sprite*>& sprites, float dt) {
+        r_->Update();
+        r_->spriteLibrary->BeginStepAll();
+        for (Sprite* s : sprites) s->Update(dt);
+        r_->interpolationFraction = 1.0f;
+        EXPECT_TRUE(r_->BeginFrame());
+        view_->Activate();
+        // The view's y runs up: the game's winding order is mirrored here.
+        r_->renderDevice.SetCullModeCached(0);
+        for (Sprite* s : sprites) s->Draw();
+        r_->renderQueue->BeginDraw();
+        r_->renderQueue->Draw();
+        r_->EndFrame();
+        return PresentAndRead();
+    }
+
+    Renderer* r_ = nullptr;
+    std::unique_ptr<GameFileSystem> files_;
+    std::unique_ptr<View> view_;
+};
+
+// The mean column of the pixels near colour (r, g, b), or -1 without any.
+float MeanColumn(const d3d::testing::Picture& picture, int r, int g, int b) {
+    float sum = 0.0f;
+    int count = 0;
+    for (uint32_t y = 0; y < d3d::testing::kSide; ++y) {
+        for (uint32_t x = 0; x < d3d::testing::kSide; ++x) {
+            const std::array<uint8_t, 4> p = picture.At(x, y);
+            if (std::abs(p[0] - r) <= 12 && std::abs(p[1] - g) <= 12 && std::abs(p[2] - b) <= 12) {
+                sum += static_cast<float>(x);
+                ++count;
+            }
+        }
+    }
+    return count != 0 ? sum / static_cast<float>(count) : -1.0f;
+}
+
+TEST_F(DemoSpriteGpuTest, TheHeroWalksByRootMotionWithItsPetAtTheHand) {
+    SpritePtr hero(r_->spriteLibrary->CreateSprite("hero.txt"));
+    SpritePtr pet(r_->spriteLibrary->CreateSprite("pet.txt"));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(Sprite::AttachChild(hero.get(), pet.get(), "hand", false));
+    ASSERT_TRUE(hero->IsPlaying("walk"));
+    // Drawn frames lie around the position less the root offset: the frame's
+    // centre at the view's centre.
+    hero->SetPositionImmediate({16.0f, 31.0f});
+    const std::vector<Sprite*> sprites{hero.get(), pet.get()};
+    constexpr int kBody[3] = {40, 120, 220};
+    constexpr int kPet[3] = {230, 120, 40};
+    const float dt = 1.0f / 12.0f;  // one sheet frame a step
+
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        const d3d::testing::Picture picture = Frame(sprites, dt);
+        ASSERT_EQ(picture.width, d3d::testing::kSide);
+        EXPECT_TRUE(
+            test_support::WritePng("sprite_walk_" + std::to_string(frame) + ".png", picture));
+        // The root moves on 4 pixels a frame; the pet follows.
+        EXPECT_EQ(hero->frame, static_cast<uint32_t>(frame + 1));
+        EXPECT_FLOAT_EQ(hero->position.x, 16.0f + 4.0f * static_cast<float>(frame + 1));
+        EXPECT_EQ(pet->position, hero->position);
+        EXPECT_GE(MeanColumn(picture, kBody[0], kBody[1], kBody[2]), 0.0f);
+        EXPECT_GE(MeanColumn(picture, kPet[0], kPet[1], kPet[2]), 0.0f);
+    }
+    // The pet's frame went into each of its two slots' own target.
+    EXPECT_NE(pet->frameCache->slots[0].textureId, -1);
+    EXPECT_NE(pet->frameCache->slots[0].textureId, pet->frameCache->slots[1].textureId);
 }
 
 }  // namespace
