@@ -223,6 +223,68 @@ inline constexpr uint32_t kAnimationLookupReserve = 64;
 
 }  // namespace game
 
+// Images.
+namespace game {
+
+// The size an image has until its texture loads, the factor that turns a
+// pixel size into a half extent, and how its quads are drawn: the world
+// matrix (their vertices are in world space), the vertex format (position,
+// colour, one coordinate pair), the shader set and the blend pair (source
+// alpha, inverse source alpha).
+inline constexpr uint32_t kImageDefaultWidth = 64;
+inline constexpr uint32_t kImageDefaultHeight = 64;
+inline constexpr float kImageHalfFactor = 0.5f;
+inline constexpr Matrix4 kImageWorld = Matrix4::Identity();
+inline constexpr uint32_t kImageVertexFormat = 0x1A;
+inline constexpr int32_t kImageShaderSet = 5;
+inline constexpr int32_t kImageBlendSource = 4;
+inline constexpr int32_t kImageBlendDestination = 5;
+// An image is not queued when its world alpha, or both axes of its world
+// scale, lie within this epsilon of zero.
+inline constexpr float kImageDrawEpsilon = 1.0e-4f;
+inline constexpr Vec2 kImageZeroScale{0.0f, 0.0f};
+
+}  // namespace game
+
+// Fonts and text.
+namespace game {
+
+// Fonts and text: the glyph drawn for a character the font lacks, the glyph
+// record's size in the font body, the most glyph pages a font may have (the
+// page-name suffix has three digits for them) and that suffix's format and
+// buffer (room for any 32-bit number); the pages' memory tag.
+inline constexpr char16_t kFontDefaultGlyph = u'?';
+inline constexpr uint32_t kFontGlyphRecordSize = 44;
+inline constexpr uint32_t kFontMaxPages = 999;
+inline constexpr const char* kFontPageSuffixFormat = "%03u";
+inline constexpr uint32_t kFontPageSuffixSize = 11;
+inline constexpr uint32_t kFontPageMemoryTag = 2;
+// The icon list document and its three value names; icon textures' tag.
+inline constexpr const char* kIconListDocument = "icons.txt";
+inline constexpr const char* kIconNameKey = "Name";
+inline constexpr const char* kIconFileKey = "File";
+inline constexpr const char* kIconSpacedKey = "Spaced";
+inline constexpr uint32_t kIconTextureMemoryTag = 2;
+// Text layout: smallest quad extent after scaling; a spaced icon's lead-in
+// (fraction of its width before it) and advance factor; how far an icon's
+// top rises above the baseline (fraction of its height). Rotations are in
+// the display objects' unit (kDisplayAngleFactor, kAngleScaleB).
+inline constexpr float kTextMinExtent = 1.0f;
+inline constexpr float kIconLeadIn = 0.1f;
+inline constexpr float kIconRaise = 0.8f;
+inline constexpr float kIconAdvance = 1.1f;
+// Inline tags naming icons, and what WrapText writes at a line break.
+inline constexpr const char16_t* kTagOpen = u"[";
+inline constexpr const char16_t* kTagClose = u"]";
+inline constexpr const char16_t* kNewlineString = u"\n";
+// Text wrapping: the width that turns wrapping off, the break characters
+// (carriage return, blank, line feed, at sign) and the line-break ones.
+inline constexpr uint32_t kWrapOffWidth = 200;
+inline constexpr std::array<char16_t, 4> kWrapBreakChars{u'\r', u' ', u'\n', u'@'};
+inline constexpr std::array<char16_t, 2> kWrapLineBreakChars{u'\n', u'@'};
+
+}  // namespace game
+
 // Sprites.
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/render/effect_library.h"
 #include "game/render/effect_library_b_placeholder.h"
 #include "game/render/font_manager.h"
-#include "game/render/image_manager_placeholder.h"
+#include "game/render/image_manager.h"
 #include "game/render/line_batch.h"
 #include "game/render/render_queue.h"
 #include "game/render/screen_drawer_placeholder.h"
@@ -220,8 +220,8 @@ void Renderer::Update() {
     renderDevice.CountUpdate();
     if (textureManager != nullptr) textureManager->ReleaseRenderTargets();
     if (effectLibraryB != nullptr) effectLibraryB->FrameUpdate();
-    if (imageManager != nullptr) imageManager->FrameUpdate();
-    if (textFieldManager != nullptr) textFieldManager->FrameUpdate();
+    if (imageManager != nullptr) imageManager->BeginFrameAll();
+    if (textFieldManager != nullptr) textFieldManager->BeginFrameAll();
 }
 
 void Renderer::AdvanceTime(float seconds) {

@@ -1,7 +1,8 @@
-// The demo's shaders as pack_samples puts them in the demo package: one
-// archive in the game folder. The renderer's set-up loads its built-in
-// shaders from it, so every test that makes a renderer writes it first.
-// Needs WOBBLECREST_SAMPLES_DIR defined to the samples folder.
+// The demo's renderer data as pack_samples puts it in the demo package: the
+// shaders and the fonts folder (the icon list and its icons), one archive
+// each in the game folder. The renderer's set-up loads its built-in shaders
+// and the icon list from them, so every test that makes a renderer writes
+// them first. Needs WOBBLECREST_SAMPLES_DIR defined to the samples folder.
 #pragma once
 
 #include <filesystem>
@@ -14,16 +15,19 @@ namespace test_support {
 
 // False when the samples cannot be archived or written into the folder.
 inline bool WriteSampleShaders(const std::filesystem::path& game) {
-    std::string archive;
-    std::string error;
-    if (!wobblecrest::tools::ArchiveFolder(
-            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "shaders", archive, error)) {
-        return false;
+    for (const char* folder : {"shaders", "fonts"}) {
+        std::string archive;
+        std::string error;
+        if (!wobblecrest::tools::ArchiveFolder(
+                std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / folder, archive, error)) {
+            return false;
+        }
+        std::ofstream out(game / (std::string(folder) + wobblecrest::tools::kGameArchiveExtension),
+                          std::ios::binary);
+        out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
+        if (!out) return false;
     }
-    std::ofstream out(game / (std::string("shaders") + wobblecrest::tools::kGameArchiveExtension),
-                      std::ios::binary);
-    out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
-    return static_cast<bool>(out);
+    return true;
 }
 
 }  // namespace test_support

@@ -68,11 +68,11 @@ TEST_F(RendererMembersTest, TheFontManagerGivesBackItsIconTexturesBeforeTheTextu
         r->textureManager->AcquireBlank("icon", 4, 4, kArgbFormat, 0, kTextureAcquireTag, false);
     ASSERT_NE(id, -1);
     r->textureManager->AddRef(id);  // the icon's reference
-    r->fontManager->iconTable[L"button_a"] = IconEntry{id, true};
+    r->fontManager->icons[u"button_a"] = IconEntry{id, true};
     // An icon without a texture gives nothing back.
-    r->fontManager->iconTable[L"button_b"] = IconEntry{-1, false};
+    r->fontManager->icons[u"button_b"] = IconEntry{-1, false};
     r->fontManager->Shutdown();
-    EXPECT_TRUE(r->fontManager->iconTable.empty());
+    EXPECT_TRUE(r->fontManager->icons.empty());
     EXPECT_EQ(r->textureManager->Release(id), 0);  // ours was the last one
 }
 

@@ -168,7 +168,7 @@ TEST_F(ResourceKindsTest, AFontGivesBackEachPageTextureOnce) {
     ASSERT_NE(page, -1);
     auto* font = static_cast<Font*>(r_->fontManager->Create(false));
     font->pageTextures = {page, -1};
-    font->glyphs[L'A'] = Glyph{};
+    font->glyphs[u'A'] = Glyph{};
     // A failed load unloads, and so does destruction: the page goes back once.
     EXPECT_FALSE(font->Load("fonts/body"));
     EXPECT_EQ(font->name(), "fonts/body");
