@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,25 @@ TEST_F(SpritePlaybackTest, FrameIndexLoopsHoldsAndReverses) {
         sprite->GotoFrame(c.index, true);
         EXPECT_EQ(sprite->frame, c.frame) << c.animation << " at " << c.index;
         EXPECT_EQ(sprite->currentFrameValue, static_cast<float>(c.frame)) << c.animation;
+    }
+}
+
+TEST_F(SpritePlaybackTest, ClocksOutsideTheIndexRangeShowAnEndFrame) {
+    struct Case {
+        const char* animation;
+        float time;
+        uint32_t frame;
+    };
+    const Case cases[] = {{"once", std::numeric_limits<float>::quiet_NaN(), 0},
+                          {"once", -7.0f, 0},
+                          {"once", 1.0e20f, 2},
+                          {"idle", std::numeric_limits<float>::infinity(), 0}};
+    SpritePtr sprite = Create("hero");
+    for (const Case& c : cases) {
+        ASSERT_TRUE(sprite->PlayAnimation(c.animation, true));
+        sprite->frameTime = c.time;
+        sprite->ApplyFrame(true);
+        EXPECT_EQ(sprite->frame, c.frame) << c.animation << " at " << c.time;
     }
 }
 

@@ -19,7 +19,8 @@ protected:
         Define("hero", {{"walk", "walk", 0, 2, true},
                         {"walkBack", "walk", 0, 2, true, true},
                         {"long", "long", 0, 10, true},
-                        {"longBack", "long", 0, 10, true, true}});
+                        {"longBack", "long", 0, 10, true, true},
+                        {"rest", "long", 6, 0, true}});
     }
     // Draw values of the next renderer frame at fraction t.
     void SyncAt(Sprite& sprite, float t) {
@@ -110,6 +111,13 @@ TEST_F(SpriteUpdateTest, DrawFrameTimeInterpolatesAndWrapsUpwards) {
     EXPECT_EQ(sprite->drawFrameTime, 9.0f);
     SyncAt(*sprite, 0.75f);
     EXPECT_FLOAT_EQ(sprite->drawFrameTime, 0.25f);
+
+    // A frame count of 0 plays the rest of the frame data, and blends over it.
+    ASSERT_TRUE(sprite->PlayAnimation("rest", false));
+    sprite->previousFrameValue = 1.0f;
+    sprite->currentFrameValue = 2.0f;
+    SyncAt(*sprite, 0.5f);
+    EXPECT_FLOAT_EQ(sprite->drawFrameTime, 1.5f);
 
     // Without an animation the value is taken as it is.
     sprite->PlayAnimation("missing", false);
