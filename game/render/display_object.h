@@ -33,8 +33,9 @@ public:
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
 
-    // At the start of every fixed game step.
-    virtual void OnStepBegin() {}
+    // At the start of every fixed game step: stamps the render handle, so
+    // that the pool keeps it for an object that is still alive.
+    virtual void OnStepBegin() { TouchRenderHandle(); }
     // Once per frame, before the frame's fixed steps.
     virtual void OnFrameBegin() {}
     // Marks the world transform stale; classes clear caches of their own too.

@@ -193,7 +193,7 @@ TEST_F(DisplayObjectTest, TheHandleIsLeasedStampedAndGivenBack) {
     EXPECT_EQ(renderer_->handlePool->RecordFor(handle)->owner, object);
 
     renderer_->Update();
-    object->TouchRenderHandle();
+    object->OnStepBegin();
     EXPECT_EQ(renderer_->handlePool->RecordFor(handle)->stamp, renderer_->frameNumber);
 
     object->ReleaseRenderHandle();
