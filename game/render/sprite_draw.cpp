@@ -46,7 +46,6 @@ void Sprite::ReleaseFrameCache() {
 
 void Sprite::OnStepBegin() {
     DisplayObject::OnStepBegin();
-    TouchRenderHandle();
     if (frameCache == nullptr || renderer == nullptr) return;
     TouchFrameCacheBlock(renderer, frameCache);
     // Not prepared in the previous frame: the slots' targets may have gone
