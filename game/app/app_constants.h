@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "game/engine/math/vec4.h"
+
 namespace game {
 
 // ---- Start-up settings ----
@@ -73,6 +75,19 @@ inline constexpr const char* kHintsDocumentName = "hints.txt";
 inline constexpr const char* kHintsFrameKey = "Frame";
 inline constexpr const char* kHintsListKey = "Hints";
 inline constexpr const char* kHintsLayoutKey = "Layout";
+
+// ---- The frame's border ----
+// The four bars GameApp::Render draws around the render area: colour
+// (red, green, blue, alpha), the outer coordinate O (x of the left ends, y of
+// the top ends) and the reach R added to the render size for the right and
+// bottom ends. With O below 0 and R above 0 they lie just outside the
+// picture, where a zoomed-out frame shows them. Program flags override these.
+inline constexpr Vec4 kFrameBorderColor{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr float kFrameBorderOuter = -256.0f;
+inline constexpr float kFrameBorderReach = 256.0f;
+// Their draw-list blend pair: source alpha, inverse source alpha.
+inline constexpr uint32_t kFrameBorderBlendSource = 4;
+inline constexpr uint32_t kFrameBorderBlendDestination = 5;
 
 // ---- Modes ----
 // A background build polls its mode's busy and cancel bytes this often.

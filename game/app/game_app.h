@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "game/app/app_constants.h"
 #include "game/engine/input/input_event.h"
 #include "game/engine/input/input_listener.h"
+#include "game/engine/math/vec4.h"
 #include "game/engine/memory/game_allocator_adaptor.h"
 
 namespace game {
@@ -24,6 +26,16 @@ class PauseState;
 class ResourceManifest;
 class UiElement;
 struct StartupSettings;
+
+// The four bars Render adds around the render area: their colour, the outer
+// coordinate (x of the left ends, y of the top ends) and the reach added to
+// the render size for the right and bottom ends. Configuration: the program
+// may replace the defaults before main runs.
+struct FrameBorder {
+    Vec4 color = kFrameBorderColor;
+    float outer = kFrameBorderOuter;
+    float reach = kFrameBorderReach;
+};
 
 class GameApp : public InputListener {
 public:
@@ -55,6 +67,11 @@ public:
     // One frame of t seconds: 5 to go on, 3 or 2 when the current mode asks
     // the loop to end.
     int32_t Update(float t);
+    // One frame's drawing, between the renderer's BeginFrame and EndFrame:
+    // the mode's and the UI's submissions, then (unless the user's pause
+    // hides the world) the render queue, the line batch, the screen effect,
+    // the border bars and the draw list.
+    void Render();
 
     uint8_t initOk = 0;
     uint8_t hintsReady = 0;
@@ -78,6 +95,7 @@ public:
     float pulsePhase = 0.0f;
     float hintTimer = 0.0f;
     uint8_t useFixedFrameTime = 0;
+    FrameBorder frameBorder;
 
 private:
     // One fixed step of h seconds inside a frame of t seconds.

@@ -14,7 +14,9 @@
 #include "game/flow/progress_data_placeholder.h"
 #include "game/online/live_services_placeholder.h"
 #include "game/online/net_game_placeholder.h"
+#include "game/render/image_manager.h"
 #include "game/render/renderer.h"
+#include "game/render/sprite_library.h"
 #include "game/ui/ui_manager_placeholder.h"
 
 namespace game {
@@ -76,6 +78,10 @@ void GameApp::RunFixedStep(float h, float t) {
     Renderer* renderer = Renderer::Get();
     UiManager* ui = UiManager::Get();
     InputManager* input = InputManager::Get();
+    // Every sprite, image and text field marks the start of the step first.
+    renderer->spriteLibrary->BeginStepAll();
+    renderer->imageManager->BeginStepAll();
+    renderer->textFieldManager->BeginStepAll();
     ui->PreUpdate();
 
     SoundSystem::Get()->soundEnabled = 1;

@@ -35,7 +35,10 @@ int32_t RunFrame(GameApp& app, Clock& clock, xapi::Handle listener) {
     const float dt = clock.Tick(true);
     const int32_t result = app.Update(dt);
     if (Renderer* renderer = Renderer::Get()) {
-        if (renderer->BeginFrame()) renderer->EndFrame();
+        if (renderer->BeginFrame()) {
+            app.Render();
+            renderer->EndFrame();
+        }
         renderer->Present();
     }
     if (NetGame* net = NetGame::Get(); net != nullptr && net->active) net->Update(dt);

@@ -336,7 +336,7 @@ inline constexpr int32_t kSpriteSecondStage = 1;
 
 }  // namespace game
 
-// The screen effect and the frame's border.
+// The screen effect.
 namespace game {
 
 // The screen effect's resources: the render target the frame is copied into
@@ -364,17 +364,5 @@ inline constexpr Vec4 kScreenEffectSlotValue{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Vec4 kScreenEffectColor{1.0f, 1.0f, 1.0f, 1.0f};
 // Overlay repeats per world unit under a current view.
 inline constexpr float kScreenEffectOverlayScale = 0.25f;
-
-// The four bars GameApp::Render draws around the render area: colour
-// (red, green, blue, alpha), the outer coordinate O (x of the left ends, y of
-// the top ends) and the reach R added to the render size for the right and
-// bottom ends. With O below 0 and R above 0 they lie just outside the
-// picture, where a zoomed-out frame shows them. Program flags override these.
-inline constexpr Vec4 kFrameBorderColor{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr float kFrameBorderOuter = -256.0f;
-inline constexpr float kFrameBorderReach = 256.0f;
-// Their draw-list blend pair: source alpha, inverse source alpha.
-inline constexpr uint32_t kFrameBorderBlendSource = 4;
-inline constexpr uint32_t kFrameBorderBlendDestination = 5;
 
 }  // namespace game

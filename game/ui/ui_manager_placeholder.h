@@ -47,6 +47,8 @@ public:
     void BeginFrame();
     void PreUpdate();
     void Update(float seconds);
+    // Draws the attached elements; they draw nothing yet.
+    void Draw() {}
 
     using ElementList = std::vector<UiElement*, GameAllocatorAdaptor<UiElement*>>;
 

@@ -2,11 +2,16 @@
 // loop's end queries and the mode switch at the start of a frame.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/app/app_constants.h"
 #include "game/flow/pause_state.h"
+#include "game/render/display_object.h"
+#include "game/render/image_manager.h"
 #include "game/render/renderer.h"
+#include "game/render/sprite.h"
+#include "game/render/sprite_library.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace game {
@@ -136,6 +141,56 @@ TEST_F(GameAppUpdateTest, TheStartModeIsBuiltByTheFirstUpdate) {
     app_.Update(0.0f);
     ASSERT_NE(app_.currentMode, nullptr);
     EXPECT_EQ(app_.currentMode->GetKind(), kModeMenuController);
+}
+
+// Objects listed with the renderer's managers that note their step hook.
+std::vector<std::string> g_step_log;
+
+class StepNotingSprite : public Sprite {
+public:
+    explicit StepNotingSprite(Renderer* r) : Sprite(r, r->spriteLibrary) {}
+    void OnStepBegin() override { g_step_log.push_back("sprite"); }
+};
+
+class StepNotingObject : public DisplayObject {
+public:
+    StepNotingObject(Renderer* r, const char* name) : DisplayObject(r), name_(name) {}
+    void OnStepBegin() override { g_step_log.push_back(name_); }
+
+private:
+    const char* name_;
+};
+
+class StepNotingMode : public RecordingMode {
+public:
+    using RecordingMode::RecordingMode;
+    void Step(float h) override {
+        g_step_log.push_back("mode");
+        RecordingMode::Step(h);
+    }
+};
+
+TEST_F(GameAppUpdateTest, EachStepStartsWithTheSpriteImageAndTextFieldWalks) {
+    Renderer* r = Renderer::Get();
+    app_.DestroyMode();
+    app_.pendingMode = 0;
+    app_.currentMode = new (kMemoryTagGameObject) StepNotingMode(&app_);
+    StepNotingSprite sprite(r);
+    StepNotingObject image(r, "image");
+    StepNotingObject field(r, "text field");
+    r->spriteLibrary->sprites->push_back(&sprite);
+    r->imageManager->objects->push_back(&image);
+    r->textFieldManager->objects->push_back(&field);
+    g_step_log.clear();
+    app_.useFixedFrameTime = 0;
+    app_.stepAccumulator = kStepLength * 2;
+    app_.Update(0.0f);
+    r->imageManager->Remove(&image);
+    r->textFieldManager->Remove(&field);
+    const std::vector<std::string> once{"sprite", "image", "text field", "mode"};
+    std::vector<std::string> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(g_step_log, twice);
 }
 
 // A kind past the game's own, made by the test factory: its Enter notes what
