@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "game/render/render_constants.h"
 #include "game/ui/color_to_argb.h"
@@ -258,6 +259,47 @@ TEST_F(KivAppDisplayTest, UnlocksWhileTheGameRunsReachTheToast) {
             std::_Exit(7);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// Flags that put the frame border's bars inside the game's picture (outer
+// coordinate 160, reach -160 on the 1280 x 720 render area): the bars' colour
+// at every edge, the game's clear colour between them. Kept as frame_border.png.
+TEST_F(KivAppDisplayTest, BorderFlagsPutTheBarsAtThePicturesEdges) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run_game = [this] {
+        std::string error;
+        if (!tools::WriteFile(root_ / "game" / "default.xex", tools::WriteXex(tools::DemoXexSpec()),
+                              error) ||
+            !test_support::WriteSampleShaders(root_ / "game")) {
+            std::_Exit(2);
+        }
+        for (const auto& [name, value] :
+             {std::pair{"frame_border_outer", "160"}, std::pair{"frame_border_reach", "-160"},
+              std::pair{"frame_border_red", "1"}, std::pair{"frame_border_green", "0"},
+              std::pair{"frame_border_blue", "0"}, std::pair{"frame_border_alpha", "1"}}) {
+            if (!kiv::cvar::SetFlagByName(name, value)) std::_Exit(3);
+        }
+        kiv::PathConfig paths;
+        paths.game_data_root = root_ / "game";
+        if (!app_->ConstructRuntime(paths)) std::_Exit(4);
+        app_->LaunchModule();
+        for (int turn = 0; turn < 50; ++turn) context_.RunOneTurn(10);
+        if (kiv::ui::GetFrameStats().frame_count == 0) std::_Exit(5);
+        const Screenshot shot = Paint("frame_border");
+        const uint32_t w = shot.width;
+        const uint32_t h = shot.height;
+        // The bars reach an eighth of the width and two ninths of the height in.
+        const Pixel red{0xFF, 0, 0, 0xFF};
+        const uint32_t edges[][2] = {
+            {w / 20, h / 2}, {w - w / 20, h / 2}, {w / 2, h / 20}, {w / 2, h - h / 20}};
+        for (const auto& p : edges) {
+            if (!kiv::gpu::testing::Near(shot.At(p[0], p[1]), red, 2)) std::_Exit(6);
+        }
+        if (!AllNear(shot, w / 4, h / 3, w * 3 / 4, h * 2 / 3, GameClearColor())) std::_Exit(7);
+        app_->OnDestroy();  // ends the process while the game runs
+        std::_Exit(8);
+    };
+    EXPECT_EXIT(run_game(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(KivAppDisplayTest, ProviderSetWhileTheDebugOverlayIsShownReachesIt) {
