@@ -8,12 +8,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "device_fixture.h"
 #include "game/render/image.h"
 #include "game/render/image_manager.h"
 #include "game/render/line_batch.h"
@@ -26,9 +24,9 @@
 #include "game/render/view.h"
 #include "platform/d3d/gpu_ranges.h"
 #include "tests/game/engine/files/package_writer.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 #include "tests/game/render/sprite_fixture.h"
 #include "tests/platform/d3dx/image_writers.h"
-#include "tools/game_archive/game_archive_writer.h"
 
 namespace game::testing {
 namespace {
@@ -86,28 +84,15 @@ bool ShowsAnywhere(const d3d::testing::Picture& picture, const std::array<int, 3
 // The game folder holds the demo's sprites and a one-colour picture; the view
 // is orthographic and 64 units high over the 64 x 64 picture, centred on the
 // world's origin, y up: world (x, y) is pixel (32 + x, 32 - y).
-class DemoSceneGpuTest : public d3d::testing::DeviceTest {
+class DemoSceneGpuTest : public RendererGpuTest {
 protected:
-    void SetUp() override {
-        DeviceTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
-        std::string sprites;
-        std::string error;
-        ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
-            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "sprites", sprites, error))
-            << error;
-        files_->game().Write(std::string("sprites") + wobblecrest::tools::kGameArchiveExtension,
-                             sprites);
+    void WriteGameFiles() override {
+        WriteSampleArchive("sprites");
         files_->game().Write("images.pak", BuildPackage({{kPanel, PanelPng()}}));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        r_ = Renderer::Get();
-        device_ = r_->device;
+    }
+    void SetUp() override {
+        RendererGpuTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         view_ = std::make_unique<View>(r_);
         view_->SetProjectionType(1);
         view_->SetOrthoHeight(static_cast<float>(d3d::testing::kSide));
@@ -126,13 +111,8 @@ protected:
     void TearDown() override {
         if (view_ != nullptr) view_->ClearCurrent();
         view_.reset();
-        if (r_ != nullptr) {
-            r_->textureManager->Release(white_);
-            device_ = nullptr;
-        }
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
+        if (r_ != nullptr) r_->textureManager->Release(white_);
+        RendererGpuTest::TearDown();
     }
 
     // One game frame: the renderer's update and one fixed step, then the
@@ -167,8 +147,6 @@ protected:
         return PresentAndRead();
     }
 
-    Renderer* r_ = nullptr;
-    std::unique_ptr<GameFileSystem> files_;
     std::unique_ptr<View> view_;
     int32_t white_ = -1;
 };

@@ -13,34 +13,18 @@
 #include "game/render/textures/texture_manager.h"
 #include "game/ui/color_to_argb.h"
 #include "platform/d3d/gpu_ranges.h"
-#include "tests/game/render/renderer_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class RendererDrawTest : public d3d::testing::DeviceTest {
+class RendererDrawTest : public RendererGpuTest {
 protected:
     void SetUp() override {
-        DeviceTest::SetUp();
+        RendererGpuTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        // The renderer makes the one device itself.
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        device_ = Renderer::Get()->device;
         ASSERT_NE(device_->renderer, nullptr);
     }
-    void TearDown() override {
-        if (Renderer::Get() != nullptr) device_ = nullptr;
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
-    }
-    std::unique_ptr<GameFileSystem> files_;
 };
 
 TEST_F(RendererDrawTest, EveryFrameIsClearedToTheClearColour) {
