@@ -18,7 +18,7 @@
 #include "game/render/view.h"
 #include "game/ui/color_to_argb.h"
 #include "tests/game/engine/files/package_writer.h"
-#include "tests/game/render/renderer_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 #include "tests/platform/d3dx/image_writers.h"
 
 namespace game::testing {
@@ -48,29 +48,11 @@ std::string QuadrantsPng() {
     return {png.begin(), png.end()};
 }
 
-class ImageDrawTest : public d3d::testing::DeviceTest {
+class ImageDrawTest : public RendererGpuTest {
 protected:
-    void SetUp() override {
-        DeviceTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The renderer makes the one device itself.
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
+    void WriteGameFiles() override {
         files_->game().Write("images.pak", BuildPackage({{kQuadrants, QuadrantsPng()}}));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        device_ = Renderer::Get()->device;
     }
-    void TearDown() override {
-        if (Renderer::Get() != nullptr) device_ = nullptr;
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
-    }
-    std::unique_ptr<GameFileSystem> files_;
 };
 
 bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_t rgb) {

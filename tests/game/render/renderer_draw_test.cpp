@@ -13,10 +13,19 @@
 #include "game/render/textures/texture_manager.h"
 #include "game/ui/color_to_argb.h"
 #include "platform/d3d/gpu_ranges.h"
-#include "tests/game/render/renderer_draw_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 
 namespace game::testing {
 namespace {
+
+class RendererDrawTest : public RendererGpuTest {
+protected:
+    void SetUp() override {
+        RendererGpuTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NE(device_->renderer, nullptr);
+    }
+};
 
 TEST_F(RendererDrawTest, EveryFrameIsClearedToTheClearColour) {
     Renderer* r = Renderer::Get();

@@ -13,7 +13,7 @@
 #include "game/render/renderer.h"
 #include "game/render/screen_effect.h"
 #include "game/ui/color_to_argb.h"
-#include "tests/game/render/renderer_draw_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -43,8 +43,10 @@ uint32_t RowsOf(const d3d::testing::Picture& picture, const std::array<int, 3>& 
     return rows;
 }
 
-TEST_F(RendererDrawTest, TheScreenEffectLaysItsOverlayOverTheFrameAndScrollsIt) {
-    Renderer* r = Renderer::Get();
+using ScreenEffectDrawTest = RendererGpuTest;
+
+TEST_F(ScreenEffectDrawTest, LaysItsOverlayOverTheFrameAndScrollsIt) {
+    Renderer* r = r_;
     ScreenEffect* effect = r->screenEffect;
     effect->enabled = true;
     const auto frame = [&](float phase, const char* png) {

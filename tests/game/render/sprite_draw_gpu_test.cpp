@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "device_fixture.h"
 #include "game/render/render_queue.h"
 #include "game/render/renderer.h"
 #include "game/render/sprite.h"
@@ -20,6 +19,7 @@
 #include "game/render/textures/texture_manager.h"
 #include "game/render/view.h"
 #include "platform/d3d/gpu_ranges.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 #include "tests/game/render/sprite_fixture.h"
 #include "tools/game_archive/game_archive_writer.h"
 
@@ -30,20 +30,11 @@ constexpr uint32_t kArgbFormat = 6;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-class SpriteDrawGpuTest : public d3d::testing::DeviceTest {
+class SpriteDrawGpuTest : public RendererGpuTest {
 protected:
     void SetUp() override {
-        DeviceTest::SetUp();
+        RendererGpuTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        r_ = Renderer::Get();
-        device_ = r_->device;
         library_ = new TestSpriteLibrary(r_);
         ASSERT_TRUE(library_->Init());
 
@@ -85,11 +76,8 @@ protected:
             delete library_;
             r_->animationDataManager->Release(dataId_);
             r_->textureManager->Release(texture_);
-            device_ = nullptr;
         }
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
+        RendererGpuTest::TearDown();
     }
 
     // One frame with the sprite drawn through the queue's entry.
@@ -106,9 +94,7 @@ protected:
         return PresentAndRead();
     }
 
-    Renderer* r_ = nullptr;
     TestSpriteLibrary* library_ = nullptr;
-    std::unique_ptr<GameFileSystem> files_;
     int32_t texture_ = -1;
     int32_t dataId_ = -1;
 };
@@ -155,29 +141,12 @@ TEST_F(SpriteDrawGpuTest, TheQuadIsDrawnHalfwayAtHalfAStepAndMirrored) {
 
 // The demo's sprites in the game folder; an orthographic view 64 units high
 // over the 64 x 64 picture, so one unit is one pixel.
-class DemoSpriteGpuTest : public d3d::testing::DeviceTest {
+class DemoSpriteGpuTest : public RendererGpuTest {
 protected:
+    void WriteGameFiles() override { WriteSampleArchive("sprites"); }
     void SetUp() override {
-        DeviceTest::SetUp();
+        RendererGpuTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
-        std::string archive;
-        std::string error;
-        ASSERT_TRUE(wobblecrest::tools::ArchiveFolder(
-            std::filesystem::path(WOBBLECREST_SAMPLES_DIR) / "sprites", archive, error))
-            << error;
-        std::ofstream(files_->game().path() /
-                          (std::string("sprites") + wobblecrest::tools::kGameArchiveExtension),
-                      std::ios::binary)
-            .write(archive.data(), static_cast<std::streamsize>(archive.size()));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        r_ = Renderer::Get();
-        device_ = r_->device;
         view_ = std::make_unique<View>(r_);
         view_->SetProjectionType(1);
         view_->SetOrthoHeight(static_cast<float>(d3d::testing::kSide));
@@ -186,10 +155,7 @@ protected:
     void TearDown() override {
         if (view_ != nullptr) view_->ClearCurrent();
         view_.reset();
-        if (r_ != nullptr) device_ = nullptr;
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
+        RendererGpuTest::TearDown();
     }
 
     // One game frame: the renderer's update, one step of dt for each
@@ -210,8 +176,6 @@ protected:
         return PresentAndRead();
     }
 
-    Renderer* r_ = nullptr;
-    std::unique_ptr<GameFileSystem> files_;
     std::unique_ptr<View> view_;
 };
 
