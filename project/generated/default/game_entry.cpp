@@ -30,10 +30,9 @@ game::FrameBorder FrameBorderFromFlags() {
     game::FrameBorder border;
     border.outer = static_cast<float>(FLAGS_frame_border_outer);
     border.reach = static_cast<float>(FLAGS_frame_border_reach);
-    border.color = {static_cast<float>(FLAGS_frame_border_red),
-                    static_cast<float>(FLAGS_frame_border_green),
-                    static_cast<float>(FLAGS_frame_border_blue),
-                    static_cast<float>(FLAGS_frame_border_alpha)};
+    border.color = {
+        static_cast<float>(FLAGS_frame_border_red), static_cast<float>(FLAGS_frame_border_green),
+        static_cast<float>(FLAGS_frame_border_blue), static_cast<float>(FLAGS_frame_border_alpha)};
     return border;
 }
 

@@ -2,17 +2,55 @@
 // leaves out of a frame, and the border bars it adds to the draw list.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "game/flow/pause_state.h"
 #include "game/render/draw_list.h"
 #include "game/render/render_queue.h"
 #include "game/render/renderable.h"
 #include "game/render/renderer.h"
+#include "game/ui/color_to_argb.h"
 #include "tests/game/app/app_fixture.h"
 
 namespace game {
 namespace {
+
+// A colour rectangle as the draw list keeps it: header (type, payload size,
+// flags), then centre, size, angle, packed colour and blend pair.
+constexpr uint32_t kColorRectType = 4;
+constexpr uint32_t kHeaderBytes = 8;
+constexpr uint32_t kColorRectBytes = 32;
+
+struct ColorRect {
+    uint32_t type;
+    uint16_t payloadSize;
+    float centre[2];
+    float size[2];
+    float angle;
+    uint32_t argb;
+    uint32_t blend[2];
+};
+
+std::vector<ColorRect> ReadColorRects(const uint8_t* begin, const uint8_t* end) {
+    std::vector<ColorRect> out;
+    for (const uint8_t* p = begin; p < end;) {
+        ColorRect r{};
+        std::memcpy(&r.type, p, 4);
+        std::memcpy(&r.payloadSize, p + 4, 2);
+        const uint8_t* q = p + kHeaderBytes;
+        std::memcpy(r.centre, q, 8);
+        std::memcpy(r.size, q + 8, 8);
+        std::memcpy(&r.angle, q + 16, 4);
+        std::memcpy(&r.argb, q + 20, 4);
+        std::memcpy(r.blend, q + 24, 8);
+        out.push_back(r);
+        p += kHeaderBytes + r.payloadSize;
+    }
+    return out;
+}
 
 // Counts the render queue's draws of it.
 class CountingRenderable : public Renderable {
@@ -53,12 +91,16 @@ protected:
         const size_t depth = r->renderDevice.viewportStackDepth();
         app_.Render();
         EXPECT_EQ(r->renderDevice.viewportStackDepth(), depth);
-        const size_t bytes = static_cast<size_t>(r->drawList->commandsEnd - r->drawList->commandsBegin);
+        const uint8_t* begin = r->drawList->commandsBegin;
+        const uint8_t* end = r->drawList->commandsEnd;
+        rects_ = ReadColorRects(begin, end);
+        const size_t bytes = static_cast<size_t>(end - begin);
         r->EndFrame();
         return bytes;
     }
 
     CountingRenderable item_;
+    std::vector<ColorRect> rects_;
 };
 
 TEST_F(GameAppRenderTest, TheUsersPauseLeavesOutTheWorldUnlessItAsksToDraw) {
@@ -76,7 +118,7 @@ TEST_F(GameAppRenderTest, TheUsersPauseLeavesOutTheWorldUnlessItAsksToDraw) {
         const size_t commandBytes = RenderFrame();
         EXPECT_EQ(mode.drawn, 1);  // the mode draws either way
         EXPECT_EQ(item_.draws, c.world ? 1 : 0);
-        EXPECT_EQ(commandBytes != 0, c.world);
+        EXPECT_EQ(commandBytes, c.world ? 4 * (kHeaderBytes + kColorRectBytes) : 0);
     }
 }
 
@@ -86,6 +128,42 @@ TEST_F(GameAppRenderTest, WithoutAModeTheWorldIsStillDrawn) {
     Renderer::Get()->renderQueue->Submit(RenderItem(&item_));
     EXPECT_NE(RenderFrame(), 0u);
     EXPECT_EQ(item_.draws, 1);
+}
+
+// The bars frame the render area from outside, overlapping at the corners:
+// top, bottom, left, right, each from its two corners.
+TEST_F(GameAppRenderTest, TheFourBarsAreTheBorderTablesRectanglesInOrder) {
+    Renderer* r = Renderer::Get();
+    const float w = static_cast<float>(r->renderWidth);
+    const float h = static_cast<float>(r->renderHeight);
+    const float o = -8.0f;
+    const float reach = 12.0f;
+    app_.frameBorder = FrameBorder{{0.25f, 0.5f, 0.75f, 1.0f}, o, reach};
+    RenderFrame();
+    struct Corners {
+        const char* bar;
+        float x0, y0, x1, y1;
+    };
+    const std::array<Corners, 4> expected{{{"top", o, o, w + reach, 0.0f},
+                                           {"bottom", o, h, w + reach, h + reach},
+                                           {"left", o, o, 0.0f, h + reach},
+                                           {"right", w, o, w + reach, h + reach}}};
+    ASSERT_EQ(rects_.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Corners& e = expected[i];
+        const ColorRect& got = rects_[i];
+        SCOPED_TRACE(e.bar);
+        EXPECT_EQ(got.type, kColorRectType);
+        EXPECT_EQ(got.payloadSize, kColorRectBytes);
+        EXPECT_FLOAT_EQ(got.size[0], e.x1 - e.x0);
+        EXPECT_FLOAT_EQ(got.size[1], e.y1 - e.y0);
+        EXPECT_FLOAT_EQ(got.centre[0], e.x0 + 0.5f * (e.x1 - e.x0));
+        EXPECT_FLOAT_EQ(got.centre[1], e.y0 + 0.5f * (e.y1 - e.y0));
+        EXPECT_EQ(got.angle, 0.0f);
+        EXPECT_EQ(got.argb, ColorToArgb(app_.frameBorder.color));
+        EXPECT_EQ(got.blend[0], 4u);
+        EXPECT_EQ(got.blend[1], 5u);
+    }
 }
 
 }  // namespace
