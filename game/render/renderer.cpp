@@ -220,6 +220,7 @@ void Renderer::Update() {
     renderDevice.CountUpdate();
     if (textureManager != nullptr) textureManager->ReleaseRenderTargets();
     if (effectLibraryB != nullptr) effectLibraryB->FrameUpdate();
+    if (spriteLibrary != nullptr) spriteLibrary->BeginFrameAll();
     if (imageManager != nullptr) imageManager->BeginFrameAll();
     if (textFieldManager != nullptr) textFieldManager->BeginFrameAll();
 }
