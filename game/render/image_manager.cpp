@@ -7,6 +7,7 @@
 #include "game/engine/memory/memory_tag.h"
 #include "game/render/display_object.h"
 #include "game/render/image.h"
+#include "game/render/text_field.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,24 @@ Image* ImageManager::CreateImage(const char* textureName) {
     if (listed) return image;
     // The last reference: the image goes, and its Remove finds nothing.
     image->RefCounted::Release();
+    return nullptr;
+}
+
+TextField* ImageManager::CreateTextField(const char* fontName) {
+    TextField* field = new (kMemoryTagGameObject) TextField(renderer, this);
+    if (field == nullptr) return nullptr;
+    bool listed = false;
+    if (field->Load(fontName) && objects != nullptr) {
+        ListLock lock(mutex);
+        try {
+            objects->push_back(field);
+            listed = true;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (listed) return field;
+    // The last reference: the field goes, and its Remove finds nothing.
+    field->RefCounted::Release();
     return nullptr;
 }
 

@@ -21,6 +21,7 @@ namespace game {
 class DisplayObject;
 class Image;
 class Renderer;
+class TextField;
 
 class ImageManager : public OwnerLink, public GameAllocated {
 public:
@@ -35,6 +36,8 @@ public:
     // A loaded image, listed, with one reference for the caller; null when
     // memory runs out or the texture cannot be loaded (nothing is listed).
     Image* CreateImage(const char* textureName);
+    // The text-field manager's counterpart: a field with the named font.
+    TextField* CreateTextField(const char* fontName);
     // Unlists the first entry equal to object; the order of the rest is kept.
     void Remove(DisplayObject* object);
     // OnStepBegin of every listed object, in list order: once per fixed step.

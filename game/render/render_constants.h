@@ -283,6 +283,38 @@ inline constexpr uint32_t kWrapOffWidth = 200;
 inline constexpr std::array<char16_t, 4> kWrapBreakChars{u'\r', u' ', u'\n', u'@'};
 inline constexpr std::array<char16_t, 2> kWrapLineBreakChars{u'\n', u'@'};
 
+// ---------------------------------------------------------------------------
+// Text fields.
+// ---------------------------------------------------------------------------
+// A new field's line limit (its width starts at kWrapOffWidth, so a new
+// field is shown unwrapped) and the origin its text is laid out around (the
+// field's position enters through the world matrix instead).
+inline constexpr int32_t kTextFieldDefaultMaxLines = 200;
+inline constexpr Vec2 kTextFieldLayoutOrigin{0.0f, 0.0f};
+// Text units to world units: x and z (also the factor of the measured text
+// extent), and y, negative because the layout's lines go down while the
+// world's y goes up.
+inline constexpr float kTextFieldAxisFactorXZ = 1.0f;
+inline constexpr float kTextFieldAxisFactorY = -1.0f;
+// The z of every vertex; the field's depth enters through the world matrix.
+inline constexpr float kTextFieldVertexZ = 0.0f;
+// A field is not queued when its world alpha, or both axes of its world
+// scale, lie within this of zero.
+inline constexpr float kTextFieldDrawEpsilon = 1.0e-4f;
+inline constexpr Vec2 kTextFieldZeroScale{0.0f, 0.0f};
+// How it draws: glyphs, then icons, as triangle lists of vertex format 26
+// under the blend pair source alpha, inverse source alpha. Shadows are
+// black and icons white; both take the field's alpha. Icons use the plain
+// textured set: set 1 reads a second coordinate pair that these vertices
+// lack, and would fill each icon with one texel.
+inline constexpr int32_t kTextFieldGlyphShaderSet = 7;
+inline constexpr int32_t kTextFieldIconShaderSet = 0;
+inline constexpr uint32_t kTextFieldVertexFormat = 0x1A;
+inline constexpr int32_t kTextFieldBlendSource = 4;
+inline constexpr int32_t kTextFieldBlendDestination = 5;
+inline constexpr Vec3 kTextFieldShadowRgb{0.0f, 0.0f, 0.0f};
+inline constexpr Vec3 kTextFieldIconRgb{1.0f, 1.0f, 1.0f};
+
 }  // namespace game
 
 // Sprites.

@@ -1,7 +1,5 @@
 #include "host/setup/setup_fonts.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +7,7 @@
 
 #include "host/setup/setup_constants.h"
 #include "runtime/ui/imgui/imgui_drawer.h"
+#include "runtime/ui/system_fonts.h"
 
 namespace wobblecrest {
 
@@ -22,19 +21,20 @@ bool IsRegularFile(const std::string& path) {
 }
 
 // Font files: the system's own fonts first, then fontconfig's choice.
-bool FindFontFiles(FontFile& regular, FontFile& bold) {
+bool FindFontFiles(kiv::ui::SystemFontFile& regular, kiv::ui::SystemFontFile& bold) {
     if (IsRegularFile(setup::kWindowsRegularFont)) {
-        regular = FontFile{setup::kWindowsRegularFont, 0};
-        bold =
-            IsRegularFile(setup::kWindowsBoldFont) ? FontFile{setup::kWindowsBoldFont, 0} : regular;
+        regular = kiv::ui::SystemFontFile{setup::kWindowsRegularFont, 0};
+        bold = IsRegularFile(setup::kWindowsBoldFont)
+                   ? kiv::ui::SystemFontFile{setup::kWindowsBoldFont, 0}
+                   : regular;
         return true;
     }
-    const std::optional<FontFile> found = FindSansSerifFont(false);
+    const std::optional<kiv::ui::SystemFontFile> found = kiv::ui::FindSansSerifFont(false);
     if (!found) {
         return false;
     }
     regular = *found;
-    bold = FindSansSerifFont(true).value_or(regular);
+    bold = kiv::ui::FindSansSerifFont(true).value_or(regular);
     return true;
 }
 
@@ -53,45 +53,10 @@ UiFonts GetUiFonts() {
                    current(g_ui_fonts.heading), current(g_ui_fonts.title)};
 }
 
-std::optional<FontFile> FindSansSerifFont(bool bold) {
-    FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) {
-        return std::nullopt;
-    }
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_SEMIBOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    std::optional<FontFile> result;
-    if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
-        FcDefaultSubstitute(pattern);
-        FcResult match_result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(nullptr, pattern, &match_result);
-        if (match != nullptr) {
-            FcChar8* file = nullptr;
-            FcChar8* format = nullptr;
-            int index = 0;
-            const bool readable =
-                FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
-                (std::strcmp(reinterpret_cast<const char*>(format), "TrueType") == 0 ||
-                 std::strcmp(reinterpret_cast<const char*>(format), "CFF") == 0);
-            if (readable && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-                FcPatternGetInteger(match, FC_INDEX, 0, &index);
-                const std::string path = reinterpret_cast<const char*>(file);
-                if (IsRegularFile(path)) {
-                    result = FontFile{path, index};
-                }
-            }
-            FcPatternDestroy(match);
-        }
-    }
-    FcPatternDestroy(pattern);
-    return result;
-}
-
 void LoadUiFonts(ImFontAtlas& atlas) {
     g_ui_fonts = UiFonts{};
-    FontFile regular;
-    FontFile bold;
+    kiv::ui::SystemFontFile regular;
+    kiv::ui::SystemFontFile bold;
     if (!FindFontFiles(regular, bold)) {
         return;
     }
@@ -103,7 +68,7 @@ void LoadUiFonts(ImFontAtlas& atlas) {
     ImFontConfig config;
     config.OversampleH = setup::kFontOversample;
     config.OversampleV = setup::kFontOversample;
-    auto add = [&](const FontFile& file, float size) {
+    auto add = [&](const kiv::ui::SystemFontFile& file, float size) {
         config.FontNo = file.index;
         return atlas.AddFontFromFileTTF(file.path.c_str(), size, &config, setup::kFontGlyphRanges);
     };

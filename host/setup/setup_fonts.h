@@ -6,9 +6,6 @@
 
 #include <imgui.h>
 
-#include <optional>
-#include <string>
-
 namespace kiv::ui {
 class ImGuiDrawer;
 }
@@ -35,13 +32,5 @@ void LoadUiFonts(ImFontAtlas& atlas);
 
 // LoadUiFonts on the drawer's atlas unless the fonts are there already.
 void AddUiFonts(kiv::ui::ImGuiDrawer& drawer);
-
-// A font file fontconfig offers for a sans-serif face, regular or bold, that
-// ImGui can read (TrueType or CFF outlines). Empty without one.
-struct FontFile {
-    std::string path;
-    int index = 0;  // face inside a collection
-};
-std::optional<FontFile> FindSansSerifFont(bool bold);
 
 }  // namespace wobblecrest

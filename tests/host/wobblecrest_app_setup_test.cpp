@@ -17,6 +17,7 @@
 #include "host/wobblecrest_app.h"
 #include "runtime/cvar/cvar.h"
 #include "runtime/ui/sdl_app_context.h"
+#include "runtime/ui/system_fonts.h"
 #include "tools/package_writer/package_builder.h"
 
 namespace wobblecrest {
@@ -73,7 +74,7 @@ TEST_F(WobblecrestAppSetupTest, DropStartsTheSetupWhileItWaitsAndIsIgnoredOnceDo
     auto final_paths = app.OnFinalizePaths({}, [&](const kiv::PathConfig&) { ++resumed; });
     EXPECT_FALSE(final_paths.has_value());
     // The screen brings its fonts as it opens (where the system has one).
-    if (FindSansSerifFont(false)) {
+    if (kiv::ui::FindSansSerifFont(false)) {
         EXPECT_GT(app.imgui_drawer()->GetIO().Fonts->Fonts.Size, 1);
     }
     EXPECT_EQ(app.window()->title(), "Wobblecrest Recomp");

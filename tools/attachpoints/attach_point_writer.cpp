@@ -4,15 +4,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/byte_writer/byte_writer.h"
+
 namespace wobblecrest::tools {
 
 namespace {
 
-void AppendWord(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+void AppendFloat(std::string& out, float value) {
+    AppendBigEndian(out, std::bit_cast<uint32_t>(value));
 }
-
-void AppendFloat(std::string& out, float value) { AppendWord(out, std::bit_cast<uint32_t>(value)); }
 
 bool ParseInt(const std::string& text, int32_t& value) {
     char* end = nullptr;
@@ -45,7 +45,7 @@ bool ParseSample(const std::string& text, AttachPointSample& sample) {
 
 std::string BuildAttachPointBlob(const std::vector<AttachTrack>& tracks, std::string& error) {
     std::string body;
-    AppendWord(body, static_cast<uint32_t>(tracks.size()));
+    AppendBigEndian(body, static_cast<uint32_t>(tracks.size()));
     uint32_t first = 0;
     for (const AttachTrack& track : tracks) {
         if (track.name.size() > kAttachNameSize) {
@@ -55,15 +55,15 @@ std::string BuildAttachPointBlob(const std::vector<AttachTrack>& tracks, std::st
         std::string name = track.name;
         name.resize(kAttachNameSize, '\0');
         body += name;
-        AppendWord(body, first);
-        AppendWord(body, static_cast<uint32_t>(track.samples.size()));
+        AppendBigEndian(body, first);
+        AppendBigEndian(body, static_cast<uint32_t>(track.samples.size()));
         first += static_cast<uint32_t>(track.samples.size());
     }
-    AppendWord(body, first);
+    AppendBigEndian(body, first);
     for (const AttachTrack& track : tracks) {
         for (const AttachPointSample& sample : track.samples) {
-            AppendWord(body, static_cast<uint32_t>(sample.x));
-            AppendWord(body, static_cast<uint32_t>(sample.y));
+            AppendBigEndian(body, static_cast<uint32_t>(sample.x));
+            AppendBigEndian(body, static_cast<uint32_t>(sample.y));
             AppendFloat(body, sample.scaleX);
             AppendFloat(body, sample.scaleY);
             AppendFloat(body, sample.rotation);
@@ -74,10 +74,10 @@ std::string BuildAttachPointBlob(const std::vector<AttachTrack>& tracks, std::st
         '\0');
 
     std::string out;
-    AppendWord(out, kAttachBlobMagic);
-    AppendWord(out, kAttachBlobTypeWordA);
-    AppendWord(out, kAttachBlobTypeWordB);
-    AppendWord(out, static_cast<uint32_t>(body.size()));
+    AppendBigEndian(out, kAttachBlobMagic);
+    AppendBigEndian(out, kAttachBlobTypeWordA);
+    AppendBigEndian(out, kAttachBlobTypeWordB);
+    AppendBigEndian(out, static_cast<uint32_t>(body.size()));
     out.resize(kAttachBlobHeaderSize, '\0');
     return out + body;
 }

@@ -1,12 +1,8 @@
 #include "tools/fontbake/fontbake.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 
 #include "tools/game_archive/game_archive_writer.h"
 #include "tools/texpack/texpack_writer.h"
@@ -29,38 +25,6 @@ void PutFloat(std::string& out, float value) {
 }
 
 }  // namespace
-
-std::optional<FontFileRef> FindScalableFont() {
-    FcPattern* pattern = FcPatternCreate();
-    if (pattern == nullptr) return std::nullopt;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    std::optional<FontFileRef> result;
-    if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern)) {
-        FcDefaultSubstitute(pattern);
-        FcResult matched = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &matched)) {
-            FcChar8* file = nullptr;
-            FcChar8* format = nullptr;
-            FcBool scalable = FcFalse;
-            int index = 0;
-            const bool readable =
-                FcPatternGetString(match, FC_FONTFORMAT, 0, &format) == FcResultMatch &&
-                (std::strcmp(reinterpret_cast<const char*>(format), "TrueType") == 0 ||
-                 std::strcmp(reinterpret_cast<const char*>(format), "CFF") == 0) &&
-                FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable;
-            if (readable && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-                FcPatternGetInteger(match, FC_INDEX, 0, &index);
-                const std::string path = reinterpret_cast<const char*>(file);
-                std::error_code ec;
-                if (std::filesystem::is_regular_file(path, ec)) result = FontFileRef{path, index};
-            }
-            FcPatternDestroy(match);
-        }
-    }
-    FcPatternDestroy(pattern);
-    return result;
-}
 
 bool BakeFont(const std::string& fontData, int faceIndex, const BakeOptions& options,
               BakedFont& out, std::string& error) {

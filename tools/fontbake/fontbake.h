@@ -19,14 +19,6 @@ inline constexpr char16_t kFontBakeDefaultCode = u'?';  // the game's default gl
 // The Debian package that brings the baker a font where there is none.
 inline constexpr const char* kFontBakeFontPackage = "fonts-dejavu-core";
 
-struct FontFileRef {
-    std::string path;
-    int index = 0;  // face inside a collection
-};
-
-// A scalable sans-serif font file that fontconfig offers, TrueType or CFF.
-std::optional<FontFileRef> FindScalableFont();
-
 struct BakedGlyph {
     uint16_t code = 0;
     uint32_t page = 0;

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "runtime/ui/system_fonts.h"
 #include "tools/fontbake/fontbake.h"
 
 namespace {
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     using namespace wobblecrest::tools;
-    const std::optional<FontFileRef> found = FindScalableFont();
+    const std::optional<kiv::ui::SystemFontFile> found = kiv::ui::FindSansSerifFont(false);
     if (!found) {
         std::printf("fontbake: no scalable system font; install %s to bake the demo font\n",
                     kFontBakeFontPackage);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <queue>
 
+#include "tools/byte_writer/byte_writer.h"
+
 namespace wobblecrest::tools {
 
 namespace {
@@ -21,14 +23,6 @@ constexpr uint32_t kLiteralMax = 128;
 constexpr uint32_t kHuffmanSymbolBits = 8;
 constexpr uint32_t kHuffmanMaxLink = 63;
 
-void AppendBE32(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
-}
-
-void AppendLE32(std::string& out, uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>(value >> shift));
-}
-
 // The method and parameter byte, then the size in 24 bits, or 0 there and
 // the size in the next 32 when 24 bits cannot say it.
 std::string Header(FrameEncoding encoding, uint32_t parameter, size_t size) {
@@ -36,7 +30,7 @@ std::string Header(FrameEncoding encoding, uint32_t parameter, size_t size) {
     const auto length = static_cast<uint32_t>(size);
     if (size == 0 || size > kLargestShortSize) {
         out.append(3, '\0');
-        AppendLE32(out, length);
+        AppendLittleEndian(out, length);
     } else {
         for (int shift = 0; shift < 24; shift += 8)
             out.push_back(static_cast<char>(length >> shift));
@@ -237,13 +231,13 @@ std::string EncodeHuffman(const std::vector<uint8_t>& in, std::string& error) {
         for (const bool b : codes.at(s)) {
             if (b) word |= 1u << bit;
             if (--bit < 0) {
-                AppendLE32(out, word);
+                AppendLittleEndian(out, word);
                 word = 0;
                 bit = 31;
             }
         }
     }
-    if (bit != 31) AppendLE32(out, word);
+    if (bit != 31) AppendLittleEndian(out, word);
     return out;
 }
 
@@ -280,32 +274,32 @@ std::string BuildFrameSet(const FrameSetSpec& spec, std::string& error) {
         }
         width = std::max(width, frame.width);
         height = std::max(height, frame.height);
-        AppendBE32(records, frame.width);
-        AppendBE32(records, frame.height);
-        AppendBE32(records, static_cast<uint32_t>(frame.offset[0]));
-        AppendBE32(records, static_cast<uint32_t>(frame.offset[1]));
-        AppendBE32(records, static_cast<uint32_t>(area.size()));
-        AppendBE32(records, static_cast<uint32_t>(encoded.size()));
+        AppendBigEndian(records, frame.width);
+        AppendBigEndian(records, frame.height);
+        AppendBigEndian(records, static_cast<uint32_t>(frame.offset[0]));
+        AppendBigEndian(records, static_cast<uint32_t>(frame.offset[1]));
+        AppendBigEndian(records, static_cast<uint32_t>(area.size()));
+        AppendBigEndian(records, static_cast<uint32_t>(encoded.size()));
         area += encoded;
     }
     std::string body;
-    AppendBE32(body, std::bit_cast<uint32_t>(spec.frameRate));
-    AppendBE32(body, width);
-    AppendBE32(body, height);
-    AppendBE32(body, spec.pixelFormat);
-    AppendBE32(body, spec.extraWord);
-    AppendBE32(body, static_cast<uint32_t>(spec.frames.size()));
+    AppendBigEndian(body, std::bit_cast<uint32_t>(spec.frameRate));
+    AppendBigEndian(body, width);
+    AppendBigEndian(body, height);
+    AppendBigEndian(body, spec.pixelFormat);
+    AppendBigEndian(body, spec.extraWord);
+    AppendBigEndian(body, static_cast<uint32_t>(spec.frames.size()));
     body += records;
-    AppendBE32(body, static_cast<uint32_t>(area.size()));
+    AppendBigEndian(body, static_cast<uint32_t>(area.size()));
     body += area;
     body.resize((body.size() + kFrameSetAlignment - 1) / kFrameSetAlignment * kFrameSetAlignment,
                 '\0');
 
     std::string out;
-    AppendBE32(out, kFrameSetMagic);
-    AppendBE32(out, kFrameSetTypeWordA);
-    AppendBE32(out, kFrameSetTypeWordB);
-    AppendBE32(out, static_cast<uint32_t>(body.size()));
+    AppendBigEndian(out, kFrameSetMagic);
+    AppendBigEndian(out, kFrameSetTypeWordA);
+    AppendBigEndian(out, kFrameSetTypeWordB);
+    AppendBigEndian(out, static_cast<uint32_t>(body.size()));
     out.resize(kFrameSetHeaderSize, '\0');
     return out + body;
 }

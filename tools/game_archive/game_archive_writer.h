@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tools/byte_writer/byte_writer.h"
 #include "tools/game_archive/game_archive_format.h"
 
 namespace wobblecrest::tools {
@@ -42,10 +43,6 @@ struct GameArchiveOptions {
     uint32_t version = kGameArchiveVersion;
     std::optional<uint32_t> entry_count;  // written in place of the real count
 };
-
-inline void AppendBigEndian(std::string& out, uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
-}
 
 // zlib's stream of the data; throws std::runtime_error when zlib fails.
 inline std::string ZlibCompress(const std::string& data) {

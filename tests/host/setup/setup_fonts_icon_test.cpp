@@ -5,12 +5,13 @@
 #include "host/setup/setup_draw.h"
 #include "host/setup/setup_fonts.h"
 #include "host/setup/setup_icon.h"
+#include "runtime/ui/system_fonts.h"
 
 namespace wobblecrest {
 namespace {
 
 TEST(SetupFontsTest, FiveSizesAfterImGuisOwnFontAndOnlyInTheirAtlas) {
-    if (!FindSansSerifFont(false)) {
+    if (!kiv::ui::FindSansSerifFont(false)) {
         GTEST_SKIP() << "no sans-serif font on this system";
     }
     {

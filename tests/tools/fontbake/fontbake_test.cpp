@@ -10,6 +10,7 @@
 
 #include "game/render/font.h"
 #include "game/render/font_manager.h"
+#include "runtime/ui/system_fonts.h"
 #include "tests/game/engine/files/game_memory.h"
 #include "tests/game/engine/files/memory_file.h"
 #include "tests/game/render/font_files.h"
@@ -18,7 +19,7 @@ namespace wobblecrest::tools {
 namespace {
 
 TEST(FontBakeTest, ABakedFontLoadsWithItsPagesAndLaysOutText) {
-    const std::optional<FontFileRef> found = FindScalableFont();
+    const std::optional<kiv::ui::SystemFontFile> found = kiv::ui::FindSansSerifFont(false);
     if (!found) GTEST_SKIP() << "no scalable system font: install " << kFontBakeFontPackage;
     std::ifstream in(found->path, std::ios::binary);
     const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
