@@ -42,12 +42,12 @@ TEST_F(RendererMembersTest, ManagersStartEmptyAndShutDownToNothing) {
     {
         DrawList list(nullptr);
         ASSERT_TRUE(list.Init());
-        EXPECT_TRUE(list.open);
+        EXPECT_TRUE(list.ready);
         EXPECT_EQ(list.commandsEnd, list.commandsBegin);
-        list.Release();
-        EXPECT_FALSE(list.open);
+        list.Shutdown();
+        EXPECT_FALSE(list.ready);
         EXPECT_EQ(list.commandsBegin, nullptr);
-        list.Release();
+        list.Shutdown();
     }
     EXPECT_EQ(GameBytesInUse(), before);
 }
