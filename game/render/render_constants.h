@@ -285,6 +285,54 @@ inline constexpr std::array<char16_t, 2> kWrapLineBreakChars{u'\n', u'@'};
 
 }  // namespace game
 
+// Sprites.
+namespace game {
+
+// A new sprite's frame size, and the point its root motion and a frame-cache
+// slot's origin start from.
+inline constexpr FrameSizePair kSpriteInitialFrameSize{64, 64};
+inline constexpr int32_t kSpriteFramePoint[2] = {0, 0};
+// A frame-cache slot's size before its first decode.
+inline constexpr uint32_t kFrameCacheSlotSize[2] = {0, 0};
+// Scales and positions within this of zero count as zero (a zero scale hides
+// a sprite); alpha within it is not drawn.
+inline constexpr float kSpriteEpsilon = 1.0e-4f;
+inline constexpr Vec2 kSpriteZero{0.0f, 0.0f};
+// Frame pixels to display units.
+inline constexpr float kUnitScale = 1.0f;
+// What stands for +1 when a scale is negative (mirrored sprites).
+inline constexpr float kMirrorSign = -1.0f;
+// The frame clock's index is floor(time) plus the rounding offset, and the
+// frame quad spans [wrap floor, rounding offset] in both directions around
+// its origin; interpolation across a wrap uses the same pair.
+inline constexpr float kFrameRoundingOffset = 0.5f;
+inline constexpr float kFrameWrapFloor = -0.5f;
+// 2^32: clock values from here on hold the last representable frame index.
+inline constexpr float kFrameIndexCeiling = 4294967296.0f;
+// An attachment chain's starting scale, also the far texture corner of a
+// frame without a sheet rectangle.
+inline constexpr Vec2 kAttachStartScale{1.0f, 1.0f};
+// The reserved second-texture name that means none.
+inline constexpr const char* kNoTextureName = "none";
+// The attach-point track whose motion moves the sprite itself.
+inline constexpr const char* kRootAttachPointName = "root";
+// Characters of an attach-point name a link keeps, with the terminating zero.
+inline constexpr uint32_t kAttachPointNameChars = 64;
+// Longest attachment chain (a sprite and its ancestors) that AttachChild
+// builds; the attach-point walk stops there too.
+inline constexpr uint32_t kSpriteAttachChainLimit = 256;
+// Frame drawing: shader sets without and with the second texture, vertex
+// format (position, colour, two coordinate sets), the blend pair (source
+// alpha, inverse source alpha) and the world matrix.
+inline constexpr int32_t kSpriteShaderSet = 5;
+inline constexpr int32_t kSpriteShaderSetTextured = 6;
+inline constexpr uint32_t kSpriteVertexFormat = 58;
+inline constexpr int32_t kSpriteBlendSource = 4;
+inline constexpr int32_t kSpriteBlendDestination = 5;
+inline constexpr Matrix4 kSpriteWorld = Matrix4::Identity();
+// Texture stages of the frame image and of the second texture.
+inline constexpr int32_t kSpriteFrameStage = 0;
+inline constexpr int32_t kSpriteSecondStage = 1;
 // The draw list's pass and the screen drawer.
 namespace game {
 

@@ -1,8 +1,33 @@
 #include "game/render/sprite_library.h"
 
+#include <algorithm>
+#include <cassert>
+
 #include "game/engine/memory/game_alloc.h"
+#include "game/render/sprite.h"
 
 namespace game {
+
+namespace {
+
+// Holds the list's lock for a scope (no lock before Init).
+class ListLock {
+public:
+    explicit ListLock(Mutex* mutex) : mutex_(mutex) {
+        locked_ = mutex_ != nullptr && mutex_->Lock();
+    }
+    ~ListLock() {
+        if (locked_) mutex_->Unlock();
+    }
+    ListLock(const ListLock&) = delete;
+    ListLock& operator=(const ListLock&) = delete;
+
+private:
+    Mutex* mutex_;
+    bool locked_ = false;
+};
+
+}  // namespace
 
 SpriteLibrary::~SpriteLibrary() { SpriteLibrary::Shutdown(); }
 
@@ -20,6 +45,51 @@ void SpriteLibrary::Shutdown() {
     delete spriteMutex;
     spriteMutex = nullptr;
     Clear();
+}
+
+Sprite* SpriteLibrary::CreateSprite(const char* name) {
+    const int32_t id = Acquire(name, false);
+    if (id == -1) return nullptr;
+    Sprite* sprite = new (kMemoryTagGameObject) Sprite(renderer(), this);
+    Sprite* result = nullptr;
+    if (sprite != nullptr) {
+        if (sprite->Load(id)) {
+            ListLock lock(spriteMutex);
+            assert(!walking_ && "a sprite hook made a sprite");
+            if (sprites != nullptr) sprites->push_back(sprite);
+            result = sprite;
+        } else {
+            sprite->Release();
+        }
+    }
+    // The loaded sprite holds a reference of its own.
+    HandleTable::Release(id);
+    return result;
+}
+
+template <class Hook>
+void SpriteLibrary::WalkSprites(Hook hook) {
+    ListLock lock(spriteMutex);
+    if (sprites == nullptr) return;
+    walking_ = true;
+    for (Sprite* sprite : *sprites) hook(*sprite);
+    walking_ = false;
+}
+
+void SpriteLibrary::BeginStepAll() {
+    WalkSprites([](Sprite& sprite) { sprite.OnStepBegin(); });
+}
+
+void SpriteLibrary::BeginFrameAll() {
+    WalkSprites([](Sprite& sprite) { sprite.OnFrameBegin(); });
+}
+
+void SpriteLibrary::RemoveSprite(Sprite* sprite) {
+    ListLock lock(spriteMutex);
+    assert(!walking_ && "a sprite hook destroyed a sprite");
+    if (sprites == nullptr) return;
+    const auto found = std::find(sprites->begin(), sprites->end(), sprite);
+    if (found != sprites->end()) sprites->erase(found);
 }
 
 }  // namespace game
