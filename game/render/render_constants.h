@@ -333,6 +333,9 @@ inline constexpr Matrix4 kSpriteWorld = Matrix4::Identity();
 // Texture stages of the frame image and of the second texture.
 inline constexpr int32_t kSpriteFrameStage = 0;
 inline constexpr int32_t kSpriteSecondStage = 1;
+
+}  // namespace game
+
 // The draw list's pass and the screen drawer.
 namespace game {
 
