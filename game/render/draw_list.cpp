@@ -72,27 +72,27 @@ void DrawList::Reset() {
         std::memcpy(&header, at, sizeof header);
         const uint8_t* payload = at + kDrawCommandHeaderSize;
         switch (static_cast<DrawCommandType>(header.type)) {
-        case DrawCommandType::DrawTexturedQuad: {
-            int32_t id;
-            std::memcpy(&id, payload + offsetof(TexturedQuadPayload, textureId), sizeof id);
-            if (id != -1 && textures != nullptr) textures->Release(id);
-            break;
-        }
-        case DrawCommandType::DrawText:
-        case DrawCommandType::DrawWideText: {
-            int32_t id;
-            std::memcpy(&id, payload + offsetof(TextPayload, fontId), sizeof id);
-            if (id != -1 && fonts != nullptr) fonts->Release(id);
-            break;
-        }
-        case DrawCommandType::DrawSprite: {
-            Sprite* sprite;
-            std::memcpy(&sprite, payload + offsetof(SpritePayload, sprite), sizeof sprite);
-            if (sprite != nullptr) ReleaseSprite(sprite);
-            break;
-        }
-        default:
-            break;
+            case DrawCommandType::DrawTexturedQuad: {
+                int32_t id;
+                std::memcpy(&id, payload + offsetof(TexturedQuadPayload, textureId), sizeof id);
+                if (id != -1 && textures != nullptr) textures->Release(id);
+                break;
+            }
+            case DrawCommandType::DrawText:
+            case DrawCommandType::DrawWideText: {
+                int32_t id;
+                std::memcpy(&id, payload + offsetof(TextPayload, fontId), sizeof id);
+                if (id != -1 && fonts != nullptr) fonts->Release(id);
+                break;
+            }
+            case DrawCommandType::DrawSprite: {
+                Sprite* sprite;
+                std::memcpy(&sprite, payload + offsetof(SpritePayload, sprite), sizeof sprite);
+                if (sprite != nullptr) ReleaseSprite(sprite);
+                break;
+            }
+            default:
+                break;
         }
         at += kDrawCommandHeaderSize + header.payloadSize;
     }
@@ -115,22 +115,22 @@ bool DrawList::Reserve(uint64_t bytes) {
 
 uint32_t DrawList::PayloadSize(uint32_t type) {
     switch (static_cast<DrawCommandType>(type)) {
-    case DrawCommandType::DrawLine:
-        return sizeof(LinePayload);
-    case DrawCommandType::DrawRect:
-    case DrawCommandType::DrawColorRect:
-        return sizeof(RectPayload);
-    case DrawCommandType::DrawTexturedQuad:
-        return sizeof(TexturedQuadPayload);
-    case DrawCommandType::DrawText:
-    case DrawCommandType::DrawWideText:
-        return sizeof(TextPayload);
-    case DrawCommandType::PushViewport:
-        return kViewportPayloadSize;
-    case DrawCommandType::PopViewport:
-        return 0;
-    case DrawCommandType::DrawSprite:
-        return kSpritePayloadSize;
+        case DrawCommandType::DrawLine:
+            return sizeof(LinePayload);
+        case DrawCommandType::DrawRect:
+        case DrawCommandType::DrawColorRect:
+            return sizeof(RectPayload);
+        case DrawCommandType::DrawTexturedQuad:
+            return sizeof(TexturedQuadPayload);
+        case DrawCommandType::DrawText:
+        case DrawCommandType::DrawWideText:
+            return sizeof(TextPayload);
+        case DrawCommandType::PushViewport:
+            return kViewportPayloadSize;
+        case DrawCommandType::PopViewport:
+            return 0;
+        case DrawCommandType::DrawSprite:
+            return kSpritePayloadSize;
     }
     return 0;
 }
@@ -184,17 +184,16 @@ void DrawList::AddRotatedColorRect(const Vec2& centre, const Vec2& size, float a
     commandsEnd = at + CommandSize(static_cast<uint32_t>(DrawCommandType::DrawColorRect));
 }
 
-void DrawList::AddColorRect(const Vec2& min, const Vec2& max, const Vec4& color,
-                            uint32_t srcBlend, uint32_t dstBlend) {
+void DrawList::AddColorRect(const Vec2& min, const Vec2& max, const Vec4& color, uint32_t srcBlend,
+                            uint32_t dstBlend) {
     Vec2 centre, size;
     CornerForm(min, max, centre, size);
     AddRotatedColorRect(centre, size, 0.0f, color, srcBlend, dstBlend);
 }
 
-void DrawList::AddTexturedQuad(const Vec2& centre, const Vec2& size, float angle,
-                               int32_t textureId, const Vec2& uvOrigin, const Vec2& uvSize,
-                               const Vec4& color, bool flipV, uint32_t srcBlend,
-                               uint32_t dstBlend) {
+void DrawList::AddTexturedQuad(const Vec2& centre, const Vec2& size, float angle, int32_t textureId,
+                               const Vec2& uvOrigin, const Vec2& uvSize, const Vec4& color,
+                               bool flipV, uint32_t srcBlend, uint32_t dstBlend) {
     uint8_t* at = BeginCommand(DrawCommandType::DrawTexturedQuad, sizeof(TexturedQuadPayload),
                                flipV ? kDrawFlagFlipV : 0);
     if (at == nullptr) return;
@@ -250,11 +249,11 @@ void DrawList::AddText(uint32_t alignment, const Vec2& position, const Vec2& sca
 }
 
 void DrawList::AddText(uint32_t alignment, const Vec2& position, const Vec2& scale, float angle,
-                       const char16_t* text, int32_t fontId, const Vec4& color,
-                       uint8_t hasShadow, const Vec4& shadowColor, const Vec2& shadowOffset,
-                       int32_t maxLength, const TextRunMap& runs) {
-    WriteText(DrawCommandType::DrawWideText, alignment, position, scale, angle, text, fontId,
-              color, hasShadow, shadowColor, shadowOffset, maxLength, runs, altTextRuns);
+                       const char16_t* text, int32_t fontId, const Vec4& color, uint8_t hasShadow,
+                       const Vec4& shadowColor, const Vec2& shadowOffset, int32_t maxLength,
+                       const TextRunMap& runs) {
+    WriteText(DrawCommandType::DrawWideText, alignment, position, scale, angle, text, fontId, color,
+              hasShadow, shadowColor, shadowOffset, maxLength, runs, altTextRuns);
 }
 
 void DrawList::SetDevice(DrawPassDevice* device) {

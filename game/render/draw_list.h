@@ -42,7 +42,9 @@ public:
     // records the frame in overflowFrame.
     bool Reserve(uint64_t bytes);
     static uint32_t PayloadSize(uint32_t type);
-    static uint32_t CommandSize(uint32_t type) { return PayloadSize(type) + kDrawCommandHeaderSize; }
+    static uint32_t CommandSize(uint32_t type) {
+        return PayloadSize(type) + kDrawCommandHeaderSize;
+    }
 
     // Colours are red, green, blue, alpha; angles are in the display
     // objects' unit; blend factors are the game's numbering.

@@ -24,7 +24,9 @@ void RendererDrawPassDevice::SetCullModeCached(int32_t mode) {
     renderer_->renderDevice.SetCullModeCached(mode);
 }
 
-void RendererDrawPassDevice::SetShaderSet(int32_t set) { renderer_->renderDevice.SetShaderSet(set); }
+void RendererDrawPassDevice::SetShaderSet(int32_t set) {
+    renderer_->renderDevice.SetShaderSet(set);
+}
 
 void RendererDrawPassDevice::SetVertexFormat(uint32_t format) {
     renderer_->renderDevice.SetVertexFormat(format);

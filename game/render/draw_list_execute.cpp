@@ -51,8 +51,8 @@ std::array<Vec2, 4> RotatedCorners(const Vec2& centre, const Vec2& size, float a
 
 // Six vertices of the two triangles P0 P1 P2, P0 P2 P3 with the corners'
 // texture coordinates in the same order.
-void QuadVertices(TexturedVertex* out, const std::array<Vec2, 4>& p,
-                  const std::array<Vec2, 4>& uv, uint32_t color) {
+void QuadVertices(TexturedVertex* out, const std::array<Vec2, 4>& p, const std::array<Vec2, 4>& uv,
+                  uint32_t color) {
     constexpr std::array<int, 6> kOrder{0, 1, 2, 0, 2, 3};
     for (size_t i = 0; i < kOrder.size(); ++i) {
         const auto k = static_cast<size_t>(kOrder[i]);
@@ -102,8 +102,8 @@ void DrawList::Execute() {
     const float farPlane = state.farPlane();
     const int32_t projectionKind = state.projectionKind();
     const auto set2DProjection = [&] {
-        device.SetProjection(renderer->GetScreenMatrixA(), kDrawListProjectionKind,
-                             kDrawListNear, kDrawListFar);
+        device.SetProjection(renderer->GetScreenMatrixA(), kDrawListProjectionKind, kDrawListNear,
+                             kDrawListFar);
     };
     device.SetWireframe(false);
     device.SetWorldMatrix(kDrawListBaseMatrix);
@@ -123,43 +123,43 @@ void DrawList::Execute() {
         DrawCommandHeader header;
         std::memcpy(&header, at, sizeof header);
         switch (static_cast<DrawCommandType>(header.type)) {
-        case DrawCommandType::DrawTexturedQuad:
-            DrawTexturedQuad(header, ReadPayload<TexturedQuadPayload>(at));
-            break;
-        case DrawCommandType::DrawText:
-        case DrawCommandType::DrawWideText:
-            DrawText(at, header);
-            break;
-        case DrawCommandType::DrawColorRect:
-            DrawColorQuad(ReadPayload<RectPayload>(at));
-            break;
-        case DrawCommandType::DrawRect:
-            DrawRectOutline(ReadPayload<RectPayload>(at));
-            break;
-        case DrawCommandType::PushViewport: {
-            Viewport viewport;
-            const uint8_t* p = at + kDrawCommandHeaderSize;
-            std::memcpy(&viewport.x, p, 4);
-            std::memcpy(&viewport.y, p + 4, 4);
-            std::memcpy(&viewport.width, p + 8, 4);
-            std::memcpy(&viewport.height, p + 12, 4);
-            std::memcpy(&viewport.minZ, p + 16, 4);
-            std::memcpy(&viewport.maxZ, p + 20, 4);
-            std::memcpy(&viewport.flag, p + 24, 1);
-            device.PushViewport(viewport);
-            set2DProjection();
-            break;
-        }
-        case DrawCommandType::PopViewport:
-            device.PopViewport();
-            set2DProjection();
-            break;
-        case DrawCommandType::DrawSprite:
-            DrawSprite(ReadPayload<SpritePayload>(at));
-            break;
-        default:
-            DrawLine(ReadPayload<LinePayload>(at));
-            break;
+            case DrawCommandType::DrawTexturedQuad:
+                DrawTexturedQuad(header, ReadPayload<TexturedQuadPayload>(at));
+                break;
+            case DrawCommandType::DrawText:
+            case DrawCommandType::DrawWideText:
+                DrawText(at, header);
+                break;
+            case DrawCommandType::DrawColorRect:
+                DrawColorQuad(ReadPayload<RectPayload>(at));
+                break;
+            case DrawCommandType::DrawRect:
+                DrawRectOutline(ReadPayload<RectPayload>(at));
+                break;
+            case DrawCommandType::PushViewport: {
+                Viewport viewport;
+                const uint8_t* p = at + kDrawCommandHeaderSize;
+                std::memcpy(&viewport.x, p, 4);
+                std::memcpy(&viewport.y, p + 4, 4);
+                std::memcpy(&viewport.width, p + 8, 4);
+                std::memcpy(&viewport.height, p + 12, 4);
+                std::memcpy(&viewport.minZ, p + 16, 4);
+                std::memcpy(&viewport.maxZ, p + 20, 4);
+                std::memcpy(&viewport.flag, p + 24, 1);
+                device.PushViewport(viewport);
+                set2DProjection();
+                break;
+            }
+            case DrawCommandType::PopViewport:
+                device.PopViewport();
+                set2DProjection();
+                break;
+            case DrawCommandType::DrawSprite:
+                DrawSprite(ReadPayload<SpritePayload>(at));
+                break;
+            default:
+                DrawLine(ReadPayload<LinePayload>(at));
+                break;
         }
         at += kDrawCommandHeaderSize + header.payloadSize;
     }
@@ -264,8 +264,8 @@ void DrawList::DrawText(const uint8_t* command, const DrawCommandHeader& header)
     const auto align = static_cast<TextAlign>(text.alignment);
     if (header.type == static_cast<uint32_t>(DrawCommandType::DrawWideText)) {
         font->LayoutText(align, text.position, text.scale,
-                         reinterpret_cast<const char16_t*>(characters), text.charCount,
-                         glyphQuads, *runs, text.angle);
+                         reinterpret_cast<const char16_t*>(characters), text.charCount, glyphQuads,
+                         *runs, text.angle);
     } else {
         font->LayoutTextA(align, text.position, text.scale,
                           reinterpret_cast<const char*>(characters), text.charCount, glyphQuads,
@@ -326,8 +326,7 @@ void DrawList::DrawText(const uint8_t* command, const DrawCommandHeader& header)
         const float vTop = flip ? 0.0f : 1.0f;
         const float vBottom = flip ? 1.0f : 0.0f;
         QuadVertices(vertices, GlyphCorners(icon, 0.0f, 0.0f),
-                     {Vec2{0, vTop}, Vec2{1, vTop}, Vec2{1, vBottom}, Vec2{0, vBottom}},
-                     iconColor);
+                     {Vec2{0, vTop}, Vec2{1, vTop}, Vec2{1, vBottom}, Vec2{0, vBottom}}, iconColor);
         device_->DrawPrimitives(kPrimitiveTriangleList, vertices, 6);
     }
 }

@@ -16,8 +16,8 @@ bool Finite(const Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 }  // namespace
 
-void DrawList::AddSprite(const Vec2& position, float rotation, const Vec2& scale,
-                         const Vec4& color, Sprite* sprite) {
+void DrawList::AddSprite(const Vec2& position, float rotation, const Vec2& scale, const Vec4& color,
+                         Sprite* sprite) {
     if (sprite == nullptr) return;
     uint8_t* at = BeginCommand(DrawCommandType::DrawSprite, kSpritePayloadSize, 0);
     if (at == nullptr) return;

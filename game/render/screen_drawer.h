@@ -53,9 +53,8 @@ public:
     int32_t GetScaledWidth() override;
     int32_t GetDisplayWidth() override;
     int32_t GetDisplayHeight() override;
-    [[gnu::format(printf, 6, 7)]] void DrawText(const Vec2& position, float size,
-                                                const Vec4& color, uint8_t flag,
-                                                const char* format, ...) override;
+    [[gnu::format(printf, 6, 7)]] void DrawText(const Vec2& position, float size, const Vec4& color,
+                                                uint8_t flag, const char* format, ...) override;
 
     Renderer* owner() const { return static_cast<Renderer*>(OwnerLink::owner()); }
 

@@ -31,10 +31,11 @@ inline bool WriteSampleShaders(const std::filesystem::path& game) {
         out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
         if (!out) return false;
     }
-    const std::string fonts = wobblecrest::tools::BuildGameArchive(
-        {{game::kScreenDrawerFont, TestFontFile()}});
-    std::ofstream out(game / (std::string("baked_fonts") + wobblecrest::tools::kGameArchiveExtension),
-                      std::ios::binary);
+    const std::string fonts =
+        wobblecrest::tools::BuildGameArchive({{game::kScreenDrawerFont, TestFontFile()}});
+    std::ofstream out(
+        game / (std::string("baked_fonts") + wobblecrest::tools::kGameArchiveExtension),
+        std::ios::binary);
     out.write(fonts.data(), static_cast<std::streamsize>(fonts.size()));
     return static_cast<bool>(out);
 }

@@ -40,10 +40,11 @@ inline std::string WhitePage() {
     constexpr uint32_t kArgb = 6;
     const std::string texels(kSide * kSide * 4, '\xFF');
     std::string out;
-    PutBlobHeader(out, game::kTextureKind, (64 + static_cast<uint32_t>(texels.size()) + 31) / 32 * 32);
+    PutBlobHeader(out, game::kTextureKind,
+                  (64 + static_cast<uint32_t>(texels.size()) + 31) / 32 * 32);
     // Format, size, flags, address mode, filters, two unused, data size.
-    for (uint32_t v : {kArgb, kSide, kSide, 0u, 1u, 1u, 1u, 0u, 0u,
-                       static_cast<uint32_t>(texels.size())}) {
+    for (uint32_t v :
+         {kArgb, kSide, kSide, 0u, 1u, 1u, 1u, 0u, 0u, static_cast<uint32_t>(texels.size())}) {
         PutBE32(out, v);
     }
     out.append(24, '\0');
