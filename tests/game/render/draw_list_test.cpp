@@ -5,19 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "game/render/font.h"
 #include "game/render/font_manager.h"
 #include "game/render/renderer.h"
 #include "game/render/screen_drawer.h"
 #include "game/render/textures/texture_manager.h"
+#include "tests/game/engine/files/memory_file.h"
 #include "tests/game/render/renderer_fixture.h"
+#include "tests/support/test_font.h"
 
 namespace game::testing {
 namespace {
@@ -314,6 +319,29 @@ TEST_F(DrawListTest, CommandsAppendedDuringThePassOrWithNonFiniteValuesAreNotDra
     EXPECT_EQ(recorder_->draws[0].count, 2u);
     EXPECT_EQ(recorder_->draws[1].kind, kPrimitiveLineList) << "a rectangle outline";
     EXPECT_EQ(recorder_->draws[1].count, 8u);
+}
+
+// The font table is shared with loaders: a font loading on another thread
+// while the pass looks fonts up changes nothing the pass draws.
+TEST_F(DrawListTest, AFontLoadsOnAWorkerWhileThePassDraws) {
+    std::atomic<bool> loaded{false};
+    Font* font = static_cast<Font*>(r_->fontManager->Create(false));
+    ASSERT_NE(font, nullptr);
+    std::thread worker([&] {
+        MemoryFile stream(test_support::TestFontFile());
+        loaded = font->Load(&stream);
+    });
+    for (int frame = 0; frame < 20; ++frame) {
+        recorder_->draws.clear();
+        Text("frame");
+        list_->Execute();
+        EXPECT_EQ(recorder_->draws.size(), 1u);
+        list_->Reset();
+    }
+    worker.join();
+    EXPECT_TRUE(loaded.load());
+    EXPECT_NE(font->GetPageTexture(0), -1);
+    font->RefCounted::Release();
 }
 
 }  // namespace
