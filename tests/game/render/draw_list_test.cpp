@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -17,6 +18,7 @@
 
 #include "game/render/font.h"
 #include "game/render/font_manager.h"
+#include "game/render/line_batch.h"
 #include "game/render/renderer.h"
 #include "game/render/screen_drawer.h"
 #include "game/render/textures/texture_manager.h"
@@ -342,6 +344,44 @@ TEST_F(DrawListTest, AFontLoadsOnAWorkerWhileThePassDraws) {
     EXPECT_TRUE(loaded.load());
     EXPECT_NE(font->GetPageTexture(0), -1);
     font->RefCounted::Release();
+}
+
+TEST_F(DrawListTest, TheDrawInterfaceForwardsToTheDrawListAndTheLineBatch) {
+    DrawInterface& draw = *r_->screenDrawer;
+    draw.DrawLine({0, 0}, {4, 4}, kWhite);
+    draw.DrawRect({0, 0}, {4, 2}, kWhite, 30.0f);
+    draw.FillRect({0, 0}, {4, 2}, kWhite, 30.0f);
+    draw.DrawText({1, 2}, 2.0f, kWhite, 1, "%d", 42);
+    draw.DrawAxes(Vec3{1, 2, 3}, 5.0f);
+    std::vector<uint32_t> types;
+    for (const uint8_t* at = list_->commandsBegin; at != list_->commandsEnd;
+         at += 8 + Header(at).payloadSize) {
+        types.push_back(Header(at).type);
+    }
+    EXPECT_EQ(types, (std::vector<uint32_t>{0, 1, 4, 3}));
+    RectPayload fill;
+    std::memcpy(&fill, list_->commandsBegin + 28 + 40 + 8, sizeof fill);
+    EXPECT_EQ(fill.centre, (Vec2{2, 1}));
+    EXPECT_EQ(fill.size, (Vec2{4, 2}));
+    EXPECT_EQ(fill.angle, 0.0f);
+    EXPECT_EQ(fill.srcBlend, 4u);
+    EXPECT_EQ(fill.dstBlend, 5u);
+    EXPECT_EQ(r_->lineBatch->lineCount(), 3u);
+    EXPECT_EQ(draw.GetDisplayWidth(), 1280);
+    EXPECT_EQ(draw.GetDisplayHeight(), 720);
+}
+
+// The screen drawer's font is part of the renderer's start-up.
+TEST(ScreenDrawerStartTest, WithoutItsFontTheRendererDoesNotStart) {
+    GameFileSystem files;
+    ASSERT_TRUE(files.ready());
+    ASSERT_TRUE(test_support::WriteSampleShaders(files.game().path()));
+    ASSERT_TRUE(
+        std::filesystem::remove(files.game().path() / (std::string("baked_fonts") +
+                                                       wobblecrest::tools::kGameArchiveExtension)));
+    ASSERT_TRUE(files.Start());
+    EXPECT_FALSE(Renderer::Create(SettingsOfSize(1280, 720)));
+    EXPECT_EQ(Renderer::Get(), nullptr);
 }
 
 }  // namespace
