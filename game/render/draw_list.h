@@ -78,7 +78,9 @@ public:
 
     // Draws every command written before the call, in order, in a
     // screen-space state of its own, and puts the renderer's matrices,
-    // projection, cull mode and wireframe flag back afterwards.
+    // projection, cull mode and wireframe flag back afterwards. A DrawRect
+    // is drawn as its rotated outline; a command whose coordinates are not
+    // finite is skipped, so no NaN reaches the device.
     void Execute();
 
     // Where Execute sends its device calls: the renderer's wrappers unless
