@@ -368,6 +368,58 @@ inline constexpr int32_t kSpriteSecondStage = 1;
 
 }  // namespace game
 
+// The draw list's pass and the screen drawer.
+namespace game {
+
+// The pass: half factor from a full size to half extents; byte to unit;
+// the 2-D state (base matrix as world and view-projection, the screen
+// matrix as projection of this type and depths, no culling, depth test and
+// write off with compare always, default blend pair source alpha, inverse
+// source alpha).
+inline constexpr float kDrawListHalfFactor = 0.5f;
+inline constexpr float kByteToUnit = 1.0f / 255.0f;
+inline constexpr Matrix4 kDrawListBaseMatrix = Matrix4::Identity();
+inline constexpr int32_t kDrawListProjectionKind = 1;
+inline constexpr float kDrawListNear = 0.0f;
+inline constexpr float kDrawListFar = 1.0f;
+inline constexpr int32_t kDrawListCullMode = 0;
+inline constexpr bool kDrawListDepthTest = false;
+inline constexpr bool kDrawListDepthWrite = false;
+inline constexpr int32_t kDrawListDepthCompare = 7;
+inline constexpr uint32_t kDrawListBlendSource = 4;
+inline constexpr uint32_t kDrawListBlendDestination = 5;
+// Shader sets and vertex formats of the pass's cases (a sprite without a
+// texture draws with the textured-quad set).
+inline constexpr int32_t kDrawListColorShaderSet = 0;
+inline constexpr int32_t kDrawListTexturedShaderSet = 1;
+inline constexpr int32_t kDrawListSpriteShaderSet = 2;
+inline constexpr int32_t kDrawListTextShaderSet = 3;
+inline constexpr uint32_t kDrawListTexturedFormat = 0x1A;
+inline constexpr uint32_t kDrawListLineFormat = 0x0A;
+inline constexpr uint32_t kDrawListSpriteFormat = 0x3A;
+// Glyph quads a text batch holds (each shadow copy counts as one).
+inline constexpr uint32_t kDrawListGlyphBatch = 1024;
+// Bit of a texture's flag word that stores it upside down.
+inline constexpr uint32_t kTextureFlagFlipV = 0x2;
+// Sprites: the local position they are drawn at (the command's position
+// reaches them through the world matrix), their scale and the y flip from
+// the sprite's y-up units to the screen's y-down pixels.
+inline constexpr Vec2 kDrawListSpriteAnchor{0.0f, 0.0f};
+inline constexpr float kDrawListSpriteScale = 1.0f;
+inline constexpr float kDrawListSpriteFlip = -1.0f;
+
+// The screen drawer: its fixed font (the demo's baked font), the formatted
+// text's buffer, rotation, shadow colour and shadow offset, and the axes'
+// colour.
+inline constexpr const char* kScreenDrawerFont = "default.fnt";
+inline constexpr uint32_t kScreenDrawerTextBuffer = 1024;
+inline constexpr float kScreenDrawerTextRotation = 0.0f;
+inline constexpr Vec4 kScreenDrawerShadowColor{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Vec2 kScreenDrawerShadowOffset{2.0f, 2.0f};
+inline constexpr Vec4 kScreenDrawerAxesColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+}  // namespace game
+
 // The screen effect.
 namespace game {
 

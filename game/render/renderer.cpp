@@ -10,7 +10,7 @@
 #include "game/render/image_manager.h"
 #include "game/render/line_batch.h"
 #include "game/render/render_queue.h"
-#include "game/render/screen_drawer_placeholder.h"
+#include "game/render/screen_drawer.h"
 #include "game/render/screen_effect.h"
 #include "game/render/shaders/aux_resource.h"
 #include "game/render/shaders/shader_libraries.h"

@@ -67,9 +67,9 @@ public:
         fs::copy_file(WOBBLECREST_PROGRAM, program_);
         env_ = {"SDL_AUDIODRIVER=dummy", "KIV_NO_MESSAGE_BOX=1",
                 "XDG_DATA_HOME=" + (root_ / "data").string()};
-        const bool packed =
-            RunProcess({WOBBLECREST_PACK_SAMPLES, WOBBLECREST_SAMPLES_DIR, root_.string()}, {}) ==
-            0;
+        const bool packed = RunProcess({WOBBLECREST_PACK_SAMPLES, WOBBLECREST_SAMPLES_DIR,
+                                        root_.string(), WOBBLECREST_GENERATED_DIR},
+                                       {}) == 0;
         fs::path package;
         for (const auto& entry : fs::directory_iterator(root_)) {
             if (entry.path().extension() == ".pkg") package = entry.path();

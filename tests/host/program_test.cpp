@@ -181,8 +181,8 @@ protected:
     // The demo package, as scripts/make-demo.sh makes it, in {root}/demo.
     void MakeDemoPackage() {
         const std::string pack = std::string(WOBBLECREST_PACK_SAMPLES) + " " +
-                                 WOBBLECREST_SAMPLES_DIR + " " + (root_ / "demo").string() +
-                                 " >/dev/null";
+                                 WOBBLECREST_SAMPLES_DIR + " " + (root_ / "demo").string() + " " +
+                                 WOBBLECREST_GENERATED_DIR + " >/dev/null";
         ASSERT_EQ(std::system(pack.c_str()), 0);
     }
 

@@ -1,14 +1,18 @@
 // The demo's renderer data as pack_samples puts it in the demo package: the
 // shaders and the fonts folder (the icon list and its icons), one archive
-// each in the game folder. The renderer's set-up loads its built-in shaders
-// and the icon list from them, so every test that makes a renderer writes
-// them first. Needs WOBBLECREST_SAMPLES_DIR defined to the samples folder.
+// each in the game folder, and the screen drawer's font in the baked fonts'
+// archive (the test font, so that no test depends on the machine's fonts).
+// The renderer's set-up loads its built-in shaders, the icon list and that
+// font, so every test that makes a renderer writes them first. Needs
+// WOBBLECREST_SAMPLES_DIR defined to the samples folder.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "game/render/render_constants.h"
+#include "tests/support/test_font.h"
 #include "tools/game_archive/game_archive_writer.h"
 
 namespace test_support {
@@ -27,7 +31,13 @@ inline bool WriteSampleShaders(const std::filesystem::path& game) {
         out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
         if (!out) return false;
     }
-    return true;
+    const std::string fonts =
+        wobblecrest::tools::BuildGameArchive({{game::kScreenDrawerFont, TestFontFile()}});
+    std::ofstream out(
+        game / (std::string("baked_fonts") + wobblecrest::tools::kGameArchiveExtension),
+        std::ios::binary);
+    out.write(fonts.data(), static_cast<std::streamsize>(fonts.size()));
+    return static_cast<bool>(out);
 }
 
 }  // namespace test_support

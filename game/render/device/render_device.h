@@ -124,6 +124,7 @@ public:
     bool depthWrite() const { return depthWrite_; }
     int32_t depthCompare() const { return depthCompare_; }
     int32_t cullMode() const { return cullMode_; }
+    bool wireframe() const { return wireframe_; }
     int32_t textureId(int32_t stage) const { return textureIds_[static_cast<size_t>(stage)]; }
     int32_t auxResourceId(int32_t slot) const { return auxResourceIds_[static_cast<size_t>(slot)]; }
     int32_t vertexShaderId() const { return vertexShaderId_; }

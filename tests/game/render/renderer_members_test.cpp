@@ -5,6 +5,7 @@
 #include "game/render/draw_list.h"
 #include "game/render/effect_library.h"
 #include "game/render/font_manager.h"
+#include "game/render/screen_drawer.h"
 #include "game/render/sprite_library.h"
 #include "game/render/textures/texture_manager.h"
 #include "tests/game/render/renderer_fixture.h"
@@ -42,21 +43,23 @@ TEST_F(RendererMembersTest, ManagersStartEmptyAndShutDownToNothing) {
     {
         DrawList list(nullptr);
         ASSERT_TRUE(list.Init());
-        EXPECT_TRUE(list.open);
+        EXPECT_TRUE(list.ready);
         EXPECT_EQ(list.commandsEnd, list.commandsBegin);
-        list.Release();
-        EXPECT_FALSE(list.open);
+        list.Shutdown();
+        EXPECT_FALSE(list.ready);
         EXPECT_EQ(list.commandsBegin, nullptr);
-        list.Release();
+        list.Shutdown();
     }
     EXPECT_EQ(GameBytesInUse(), before);
 }
 
-TEST_F(RendererMembersTest, TheFontTableAnswersNoneUntilFontsLoad) {
+TEST_F(RendererMembersTest, TheFontTableHoldsOnlyTheScreenDrawersFontAndAnswersNoneForOthers) {
     ASSERT_TRUE(Renderer::Create(SettingsOfSize(1280, 720)));
     Renderer* r = Renderer::Get();
-    EXPECT_EQ(r->fontManager->Acquire("fonts/default", false), -1);
-    EXPECT_EQ(r->fontManager->entryCount(), 0u);
+    EXPECT_TRUE(r->screenDrawer->fontValid);
+    EXPECT_EQ(r->fontManager->Find(kScreenDrawerFont), r->screenDrawer->fontId);
+    EXPECT_EQ(r->fontManager->Acquire("fonts/other", false), -1);
+    EXPECT_EQ(r->fontManager->entryCount(), 1u);
     r->Shutdown();
 }
 
@@ -71,6 +74,7 @@ TEST_F(RendererMembersTest, TheFontManagerGivesBackItsIconTexturesBeforeTheTextu
     r->fontManager->icons[u"button_a"] = IconEntry{id, true};
     // An icon without a texture gives nothing back.
     r->fontManager->icons[u"button_b"] = IconEntry{-1, false};
+    r->screenDrawer->ReleaseFont();  // its holder gives the table's one font back first
     r->fontManager->Shutdown();
     EXPECT_TRUE(r->fontManager->icons.empty());
     EXPECT_EQ(r->textureManager->Release(id), 0);  // ours was the last one

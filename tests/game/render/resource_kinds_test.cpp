@@ -60,6 +60,8 @@ TEST_F(ResourceKindsTest, EachTableMakesItsKindWhichLoadsNothingYet) {
          {Case{r_->fontManager, kFontKind}, Case{r_->animationDataManager, kAnimationDataKind},
           Case{r_->spriteLibrary, kSpriteDefKind}}) {
         const uint64_t before = GameBytesInUse();
+        // The font table already holds the screen drawer's font.
+        const uint32_t entries = c.table->entryCount();
         ResourceHandle* object = c.table->Create(true);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->GetBlobType(), c.kind);
@@ -73,7 +75,7 @@ TEST_F(ResourceKindsTest, EachTableMakesItsKindWhichLoadsNothingYet) {
         EXPECT_EQ(GameBytesInUse(), before) << c.kind;
         // The loaders come later: acquiring makes, fails and keeps nothing.
         EXPECT_EQ(c.table->Acquire("kinds/any", false), -1) << c.kind;
-        EXPECT_EQ(c.table->entryCount(), 0u) << c.kind;
+        EXPECT_EQ(c.table->entryCount(), entries) << c.kind;
         EXPECT_EQ(GameBytesInUse(), before) << c.kind;
     }
 }
