@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "device_fixture.h"
 #include "game/render/draw_list.h"
 #include "game/render/font.h"
 #include "game/render/font_manager.h"
 #include "game/render/renderer.h"
 #include "game/render/screen_drawer.h"
 #include "game/ui/color_to_argb.h"
-#include "tests/game/render/renderer_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -26,37 +25,7 @@ namespace {
 constexpr uint32_t kLines = 15;
 constexpr uint32_t kPerLine = 100;
 
-class DrawListGpuTest : public d3d::testing::DeviceTest {
-protected:
-    void SetUp() override {
-        DeviceTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The renderer makes the one device itself.
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        device_ = Renderer::Get()->device;
-    }
-    void TearDown() override {
-        if (Renderer::Get() != nullptr) device_ = nullptr;
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
-    }
-    std::unique_ptr<GameFileSystem> files_;
-};
-
-bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_t rgb) {
-    const std::array<uint8_t, 4> p = picture.At(x, y);
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(p[c] - static_cast<int>((rgb >> (16 - 8 * c)) & 0xFF)) > 8) return false;
-    }
-    return true;
-}
+using DrawListGpuTest = RendererGpuTest;
 
 TEST_F(DrawListGpuTest, FifteenHundredGlyphsOfTextAreAllDrawn) {
     Renderer* r = Renderer::Get();

@@ -55,14 +55,6 @@ protected:
     }
 };
 
-bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_t rgb) {
-    const std::array<uint8_t, 4> p = picture.At(x, y);
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(p[c] - static_cast<int>((rgb >> (16 - 8 * c)) & 0xFF)) > 8) return false;
-    }
-    return true;
-}
-
 // A view two units high on the square target makes world x and y clip
 // space: an 8-texel image at scale 1/8 covers a quarter of the 64 pixels.
 TEST_F(ImageDrawTest, AnImageIsDrawnUprightAtItsPlaceAndMirroredByANegativeScale) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,5 +61,14 @@ protected:
     Renderer* r_ = nullptr;
     std::unique_ptr<GameFileSystem> files_;
 };
+
+// Whether the pixel shows the colour 0xRRGGBB, each channel within 8.
+inline bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_t rgb) {
+    const std::array<uint8_t, 4> p = picture.At(x, y);
+    for (int c = 0; c < 3; ++c) {
+        if (std::abs(p[c] - static_cast<int>((rgb >> (16 - 8 * c)) & 0xFF)) > 8) return false;
+    }
+    return true;
+}
 
 }  // namespace game::testing

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "device_fixture.h"
 #include "game/render/font_manager.h"
 #include "game/render/image_manager.h"
 #include "game/render/render_queue.h"
@@ -21,7 +20,7 @@
 #include "game/ui/color_to_argb.h"
 #include "tests/game/engine/files/package_writer.h"
 #include "tests/game/render/font_files.h"
-#include "tests/game/render/renderer_fixture.h"
+#include "tests/game/render/renderer_gpu_fixture.h"
 #include "tests/platform/d3dx/image_writers.h"
 
 namespace game::testing {
@@ -67,39 +66,13 @@ std::string IconPng() {
     return {png.begin(), png.end()};
 }
 
-class TextFieldDrawTest : public d3d::testing::DeviceTest {
+class TextFieldDrawTest : public RendererGpuTest {
 protected:
-    void SetUp() override {
-        DeviceTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        // The renderer makes the one device itself.
-        d3d::D3DDevice_Release(device_);
-        device_ = nullptr;
-        files_ = std::make_unique<GameFileSystem>();
-        ASSERT_TRUE(files_->ready());
-        ASSERT_TRUE(test_support::WriteSampleShaders(files_->game().path()));
+    void WriteGameFiles() override {
         files_->game().Write("texts.pak",
                              BuildPackage({{kFont, LabelFont()}, {kIconFile, IconPng()}}));
-        ASSERT_TRUE(files_->Start());
-        ASSERT_TRUE(Renderer::Create(SettingsOfSize(d3d::testing::kSide, d3d::testing::kSide)));
-        device_ = Renderer::Get()->device;
     }
-    void TearDown() override {
-        if (Renderer::Get() != nullptr) device_ = nullptr;
-        DestroyRenderer();
-        files_.reset();
-        DeviceTest::TearDown();
-    }
-    std::unique_ptr<GameFileSystem> files_;
 };
-
-bool Shows(const d3d::testing::Picture& picture, uint32_t x, uint32_t y, uint32_t rgb) {
-    const std::array<uint8_t, 4> p = picture.At(x, y);
-    for (int c = 0; c < 3; ++c) {
-        if (std::abs(p[c] - static_cast<int>((rgb >> (16 - 8 * c)) & 0xFF)) > 8) return false;
-    }
-    return true;
-}
 
 // At scale 3 the field at (-24, 24), aligned top left, puts layout point
 // (x, y) at pixel (8 + x, 8 + y): the glyph covers pixels 8..20 x 14..26, its
