@@ -3,32 +3,20 @@
 // handle events) belongs to the menus and popups; until that is built their
 // handler sub-objects consume nothing and nothing registers them.
 //
-// MenuListener is the base the menu-input helpers feed: per controller slot
-// the buttons held at the last menu-input update and a copy of the pad.
+// MenuListener, the base the menu input feeds, lives with MenuInput.
 #pragma once
 
 #include <cstdint>
 
 #include "game/app/app_mode.h"
 #include "game/app/modes_constants.h"
-#include "game/engine/input/pad_record.h"
+#include "game/world/menu_input.h"
 
 namespace game {
 
 class GameFlowController;
 class UiElement;
 class World;
-
-// Every pad record starts cleared, so the first menu-input update sees every
-// held button as newly pressed.
-class MenuListener : public InputListener {
-public:
-    bool HandleInput(const InputEvent& /*event*/) override { return false; }
-
-    uint8_t flag = 0;
-    uint32_t heldButtons[4] = {0, 0, 0, 0};
-    PadRecord pads[4];
-};
 
 class OverlayPanel : public MenuListener {
 public:

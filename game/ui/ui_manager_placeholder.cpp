@@ -48,9 +48,4 @@ void UiManager::BeginFrame() {}
 void UiManager::PreUpdate() {}
 void UiManager::Update(float /*seconds*/) {}
 
-void MenuInput::Reset(MenuListener& /*listener*/) {}
-void MenuInput::SyncPads(MenuListener& /*listener*/) {}
-void MenuInput::Update(MenuListener& /*listener*/) {}
-void MenuInput::Dispatch(MenuListener& /*listener*/) {}
-
 }  // namespace game

@@ -1,6 +1,6 @@
 // Placeholder, replaced by issue 17 (the UI element framework).
 //
-// UiManager, UiElement and MenuInput: stand in for the UI framework until it is built. Layouts load
+// UiManager and UiElement: stand in for the UI framework until it is built. Layouts load
 // as fresh empty elements so that layout steps succeed; the manager keeps the elements attached to
 // its root and nothing else. Elements are reference counted: the root holds one reference.
 #pragma once
@@ -15,7 +15,6 @@
 namespace game {
 
 class InputListener;
-class MenuListener;
 class UiManager;
 
 class UiElement : public RefCounted {
@@ -56,14 +55,6 @@ public:
 
 private:
     ElementList elements_;
-};
-
-// Turns the session members' pads into menu events for a listener; nothing yet.
-struct MenuInput {
-    static void Reset(MenuListener& listener);
-    static void SyncPads(MenuListener& listener);
-    static void Update(MenuListener& listener);
-    static void Dispatch(MenuListener& listener);
 };
 
 }  // namespace game
