@@ -1,6 +1,6 @@
 #include "game/world/menu_input.h"
 
-#include <cmath>
+#include "game/engine/input/pad_directions.h"
 
 namespace game {
 namespace {
@@ -19,58 +19,19 @@ int32_t PositionOf(const SessionSlotMap& slots, uint32_t slot) {
     return position;
 }
 
-struct Directions {
-    bool up = false;
-    bool down = false;
-    bool left = false;
-    bool right = false;
-};
-
-// The stick beyond the threshold by the quarter its angle lies in (strict: a
-// diagonal or a magnitude of exactly the threshold gives none), or the d-pad.
-Directions ReadDirections(const PadRecord& r) {
-    Directions stick;
-    if (r.leftMagnitude > kMenuStickThreshold) {
-        const float theta = (r.leftAngle * kMenuStickAngleFactorA) * kMenuStickAngleFactorB;
-        const float s = std::sin(theta);
-        const float c = std::cos(theta);
-        const bool vertical = std::fabs(c) > std::fabs(s);
-        const bool horizontal = std::fabs(s) > std::fabs(c);
-        stick.up = c > 0.0f && vertical;
-        stick.down = c < 0.0f && vertical;
-        stick.left = s < 0.0f && horizontal;
-        stick.right = s > 0.0f && horizontal;
-    }
-    auto held = [&](uint32_t button) { return (r.buttons & PadButtonBit(button)) != 0; };
-    return Directions{stick.up || held(kPadButtonDpadUp), stick.down || held(kPadButtonDpadDown),
-                      stick.left || held(kPadButtonDpadLeft),
-                      stick.right || held(kPadButtonDpadRight)};
-}
-
 // At most one event: the first newly active direction (up, down, left,
 // right), else an end when one stopped. The bytes take the new states.
 void DirectionStep(MenuListener& listener, uint32_t position, uint32_t user) {
     PadRecord& r = listener.pads[position];
-    const Directions now = ReadDirections(r);
-    InputEvent event;
-    if (now.up && r.directionUp == 0) {
-        event = {kInputEventUp, 0, user};
-    } else if (now.down && r.directionDown == 0) {
-        event = {kInputEventDown, 0, user};
-    } else if (now.left && r.directionLeft == 0) {
-        event = {kInputEventLeft, 0, user};
-    } else if (now.right && r.directionRight == 0) {
-        event = {kInputEventRight, 0, user};
-    } else if ((!now.up && r.directionUp != 0) || (!now.down && r.directionDown != 0) ||
-               (!now.left && r.directionLeft != 0) || (!now.right && r.directionRight != 0)) {
-        // The end event names the session position, not the user.
-        event = {kInputEventDirectionEnded, 0, position};
+    const PadDirections now = ReadPadDirections(r);
+    const uint32_t type = PadDirectionEvent(now, r);
+    StorePadDirections(r, now);
+    // The end event names the session position, not the user.
+    if (type == kInputEventDirectionEnded) {
+        MenuInput::Dispatch(listener, {type, 0, position});
+    } else if (type != 0) {
+        MenuInput::Dispatch(listener, {type, 0, user});
     }
-    r.directionUp = now.up ? 1 : 0;
-    r.directionDown = now.down ? 1 : 0;
-    r.directionLeft = now.left ? 1 : 0;
-    r.directionRight = now.right ? 1 : 0;
-    if (event.type != 0) MenuInput::Dispatch(listener, event);
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ struct Pad {
 };
 
 constexpr uint32_t Bit(uint32_t index) { return PadButtonBit(index); }
-constexpr float kQuarter = static_cast<float>(std::numbers::pi / 2.0) / kMenuStickAngleFactorA;
-constexpr float kPushed = kMenuStickThreshold + 0.25f;
+constexpr float kQuarter = static_cast<float>(std::numbers::pi / 2.0) * kPadAngleUnitsPerRadian;
+constexpr float kPushed = kPadDirectionThreshold + 0.25f;
 
 InputEvent Down(uint32_t bit) { return {kInputEventButtonDown, bit, kUser}; }
 InputEvent Up(uint32_t bit) { return {kInputEventButtonUp, bit, kUser}; }
@@ -105,7 +105,7 @@ TEST_F(MenuInputTest, TurnsPadChangesIntoEvents) {
           {{0, -kQuarter, kPushed}, {Nav(kInputEventLeft)}},
           {{0, -kQuarter, 0.0f}, {kEnded}}}},
         {"a magnitude of exactly the threshold is not pushed",
-         {{{0, 0.0f, kMenuStickThreshold}, {}}}},
+         {{{0, 0.0f, kPadDirectionThreshold}, {}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
