@@ -4,31 +4,13 @@
 #include <cassert>
 #include <new>
 
+#include "game/engine/core/mutex_lock.h"
 #include "game/engine/memory/memory_tag.h"
 #include "game/render/display_object.h"
 #include "game/render/image.h"
 #include "game/render/text_field.h"
 
 namespace game {
-namespace {
-
-// Holds the manager's mutex for a scope, when there is one.
-class ListLock {
-public:
-    explicit ListLock(Mutex* mutex) : mutex_(mutex), locked_(mutex != nullptr && mutex->Lock()) {}
-    ~ListLock() {
-        if (locked_) mutex_->Unlock();
-    }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-
-private:
-    Mutex* mutex_;
-    bool locked_;
-};
-
-}  // namespace
-
 ImageManager::ImageManager(Renderer* owner) : OwnerLink(owner), renderer(owner) {}
 
 ImageManager::~ImageManager() { Shutdown(); }
@@ -47,7 +29,7 @@ Image* ImageManager::CreateImage(const char* textureName) {
     if (image == nullptr) return nullptr;
     bool listed = false;
     if (image->Load(textureName) && objects != nullptr) {
-        ListLock lock(mutex);
+        MutexLock lock(mutex);
         try {
             objects->push_back(image);
             listed = true;
@@ -65,7 +47,7 @@ TextField* ImageManager::CreateTextField(const char* fontName) {
     if (field == nullptr) return nullptr;
     bool listed = false;
     if (field->Load(fontName) && objects != nullptr) {
-        ListLock lock(mutex);
+        MutexLock lock(mutex);
         try {
             objects->push_back(field);
             listed = true;
@@ -79,7 +61,7 @@ TextField* ImageManager::CreateTextField(const char* fontName) {
 }
 
 void ImageManager::Remove(DisplayObject* object) {
-    ListLock lock(mutex);
+    MutexLock lock(mutex);
     // A hook of the walk destroyed an object of the list: the walk would
     // skip the next one, or run on past the end.
     assert(!walking_ && "an object was removed from its manager by one of the manager's hooks");
@@ -90,7 +72,7 @@ void ImageManager::Remove(DisplayObject* object) {
 
 template <class Hook>
 void ImageManager::Walk(Hook hook) {
-    ListLock lock(mutex);
+    MutexLock lock(mutex);
     if (objects == nullptr) return;
     walking_ = true;
     // By index: a hook may list new objects, which moves the storage.

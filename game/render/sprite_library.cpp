@@ -3,31 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
+#include "game/engine/core/mutex_lock.h"
 #include "game/engine/memory/game_alloc.h"
 #include "game/render/sprite.h"
 
 namespace game {
-
-namespace {
-
-// Holds the list's lock for a scope (no lock before Init).
-class ListLock {
-public:
-    explicit ListLock(Mutex* mutex) : mutex_(mutex) {
-        locked_ = mutex_ != nullptr && mutex_->Lock();
-    }
-    ~ListLock() {
-        if (locked_) mutex_->Unlock();
-    }
-    ListLock(const ListLock&) = delete;
-    ListLock& operator=(const ListLock&) = delete;
-
-private:
-    Mutex* mutex_;
-    bool locked_ = false;
-};
-
-}  // namespace
 
 SpriteLibrary::~SpriteLibrary() { SpriteLibrary::Shutdown(); }
 
@@ -54,7 +34,7 @@ Sprite* SpriteLibrary::CreateSprite(const char* name) {
     Sprite* result = nullptr;
     if (sprite != nullptr) {
         if (sprite->Load(id)) {
-            ListLock lock(spriteMutex);
+            MutexLock lock(spriteMutex);
             assert(!walking_ && "a sprite hook made a sprite");
             if (sprites != nullptr) sprites->push_back(sprite);
             result = sprite;
@@ -69,7 +49,7 @@ Sprite* SpriteLibrary::CreateSprite(const char* name) {
 
 template <class Hook>
 void SpriteLibrary::WalkSprites(Hook hook) {
-    ListLock lock(spriteMutex);
+    MutexLock lock(spriteMutex);
     if (sprites == nullptr) return;
     walking_ = true;
     for (Sprite* sprite : *sprites) hook(*sprite);
@@ -85,7 +65,7 @@ void SpriteLibrary::BeginFrameAll() {
 }
 
 void SpriteLibrary::RemoveSprite(Sprite* sprite) {
-    ListLock lock(spriteMutex);
+    MutexLock lock(spriteMutex);
     assert(!walking_ && "a sprite hook destroyed a sprite");
     if (sprites == nullptr) return;
     const auto found = std::find(sprites->begin(), sprites->end(), sprite);

@@ -2,34 +2,12 @@
 
 #include <iterator>
 
+#include "game/engine/core/mutex_lock.h"
 #include "game/engine/files/resource_name.h"
 #include "game/render/resources/resource_handle.h"
 #include "game/render/resources/resources_constants.h"
 
 namespace game {
-
-// Takes the table's lock when the table has one (before Init every table is
-// used by its creating thread alone). Lockable, so a loader's waiters can
-// sleep on it.
-class HandleTable::Lock {
-public:
-    explicit Lock(Mutex* mutex) : mutex_(mutex) { lock(); }
-    ~Lock() {
-        if (locked_) unlock();
-    }
-    Lock(const Lock&) = delete;
-    Lock& operator=(const Lock&) = delete;
-
-    void lock() { locked_ = mutex_ != nullptr && mutex_->Lock(); }
-    void unlock() {
-        if (locked_) mutex_->Unlock();
-        locked_ = false;
-    }
-
-private:
-    Mutex* mutex_;
-    bool locked_ = false;
-};
 
 namespace {
 
@@ -66,23 +44,23 @@ bool HandleTable::Frozen(const ResourceHandle* object) const {
 }
 
 ResourceHandle* HandleTable::Get(int32_t id) {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     return EntryObject(id);
 }
 
 bool HandleTable::pinned() {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     return pinned_;
 }
 
 uint32_t HandleTable::entryCount() {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     return static_cast<uint32_t>(entries_.size());
 }
 
 int32_t HandleTable::Find(const char* name) {
     const std::string key = FindKey(name);
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     const auto found = names_.find(key);
     return found != names_.end() ? found->second : -1;
 }
@@ -95,12 +73,12 @@ int32_t HandleTable::AddRefLocked(int32_t id) {
 }
 
 int32_t HandleTable::AddRef(int32_t id) {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     return AddRefLocked(id);
 }
 
 int32_t HandleTable::Release(int32_t id) {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     ResourceHandle* object = EntryObject(id);
     if (object == nullptr) return 0;
     if (Frozen(object)) return object->count();
@@ -133,7 +111,7 @@ int32_t HandleTable::AddLocked(ResourceHandle* object) {
 }
 
 int32_t HandleTable::Add(ResourceHandle* object) {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     return AddLocked(object);
 }
 
@@ -146,7 +124,7 @@ int32_t HandleTable::Acquire(const char* name, bool pinExempt) {
 int32_t HandleTable::AcquireWith(const char* name, bool pinExempt, const FillFunction& fill) {
     if (mutex_ == nullptr) return -1;
     const std::string key = FindKey(name);
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     const auto found = names_.find(key);
     if (found != names_.end()) return AddRefLocked(found->second) > 0 ? found->second : -1;
 
@@ -187,7 +165,7 @@ int32_t HandleTable::AcquireWith(const char* name, bool pinExempt, const FillFun
 }
 
 void HandleTable::PinAll() {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     for (const auto& [key, id] : names_) {
         ResourceHandle* object = EntryObject(id);
         if (object != nullptr && !object->pinExempt()) object->SetMark();
@@ -196,7 +174,7 @@ void HandleTable::PinAll() {
 }
 
 void HandleTable::UnpinAll() {
-    Lock lock(mutex_);
+    MutexLock lock(mutex_);
     if (!pinned_) return;
     for (auto it = names_.begin(); it != names_.end();) {
         ResourceHandle* object = EntryObject(it->second);

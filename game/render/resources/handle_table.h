@@ -103,8 +103,6 @@ private:
         int32_t id = -1;
         int32_t waiters = 0;
     };
-    class Lock;
-
     ResourceHandle* EntryObject(int32_t id) const;
     bool Frozen(const ResourceHandle* object) const;
     int32_t AddRefLocked(int32_t id);
