@@ -163,6 +163,9 @@ private:
     int32_t AnimationIdOf(const char* name) const;
     // Forgets both slots' frames, so the next preparation decodes again.
     void InvalidateFrameCache();
+    // The draw values and the handle's previous rotations take the current
+    // values: the frame shows them without blending.
+    void SnapDrawValues();
     // Starts animation id with the clock at time (the play operations).
     void StartAnimation(int32_t id, float time);
     float MaxFrame() const;

@@ -132,16 +132,7 @@ void Sprite::UpdateRenderState(bool interpolate) {
             drawFrameTime = v;
         }
     } else {
-        if (h != nullptr) {
-            h->previousPivotRotation = pivotRotation;
-            h->previousExtraRotation = extraRotation;
-        }
-        drawPivotRotation = pivotRotation;
-        drawExtraRotation = extraRotation;
-        previousRootOffset = rootOffset;
-        drawRootOffset = previousRootOffset;
-        previousFrameValue = currentFrameValue;
-        drawFrameTime = currentFrameValue;
+        SnapDrawValues();
     }
 
     if (link != nullptr && link->parent != nullptr) {
@@ -163,9 +154,7 @@ void Sprite::UpdateRenderState(bool interpolate) {
     }
 }
 
-void Sprite::ResetInterpolation() {
-    DisplayObject::ResetInterpolation();
-    const uint32_t before = FrameIndexOf(drawFrameTime);
+void Sprite::SnapDrawValues() {
     if (renderHandle != nullptr) {
         renderHandle->previousPivotRotation = pivotRotation;
         renderHandle->previousExtraRotation = extraRotation;
@@ -176,6 +165,12 @@ void Sprite::ResetInterpolation() {
     drawRootOffset = previousRootOffset;
     previousFrameValue = currentFrameValue;
     drawFrameTime = currentFrameValue;
+}
+
+void Sprite::ResetInterpolation() {
+    DisplayObject::ResetInterpolation();
+    const uint32_t before = FrameIndexOf(drawFrameTime);
+    SnapDrawValues();
     if (before != FrameIndexOf(drawFrameTime)) {
         absoluteFrame = -1;
         InvalidateFrameCache();
