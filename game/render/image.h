@@ -70,21 +70,7 @@ public:
 
 private:
     // The queue's view of the image; its reference count is the image's.
-    class QueuePart final : public Renderable {
-    public:
-        explicit QueuePart(Image& image) : image_(image) {}
-        void DrawQueued(uint32_t drawArgA, uint32_t drawArgB) override {
-            image_.DrawQueued(drawArgA, drawArgB);
-        }
-        void AddRef() override { image_.RefCounted::AddRef(); }
-        // May destroy the image, and this part with it: nothing follows.
-        void Release() override { image_.RefCounted::Release(); }
-
-    private:
-        Image& image_;
-    };
-
-    QueuePart renderable_{*this};
+    RenderablePart<Image, &Image::DrawQueued> renderable_{*this};
 };
 
 }  // namespace game

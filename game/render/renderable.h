@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "game/engine/core/ref_counted.h"
+
 namespace game {
 
 class Renderable {
@@ -15,6 +17,25 @@ public:
     virtual void DrawQueued(uint32_t drawArgA, uint32_t drawArgB) = 0;
     virtual void AddRef() = 0;
     virtual void Release() = 0;
+};
+
+// The queue's view of a RefCounted object that draws through one of its
+// member functions: a part of the object whose references are the object's
+// own (both bases name AddRef and Release, with different results, so the
+// object cannot be the Renderable itself).
+template <class Owner, void (Owner::*Draw)(uint32_t, uint32_t)>
+class RenderablePart final : public Renderable {
+public:
+    explicit RenderablePart(Owner& owner) : owner_(owner) {}
+    void DrawQueued(uint32_t drawArgA, uint32_t drawArgB) override {
+        (owner_.*Draw)(drawArgA, drawArgB);
+    }
+    void AddRef() override { owner_.RefCounted::AddRef(); }
+    // May destroy the owner, and this part with it: nothing follows.
+    void Release() override { owner_.RefCounted::Release(); }
+
+private:
+    Owner& owner_;
 };
 
 struct RenderItem {

@@ -107,21 +107,7 @@ private:
     void Wrap();
 
     // The queue's view of the field; its reference count is the field's.
-    class QueuePart final : public Renderable {
-    public:
-        explicit QueuePart(TextField& field) : field_(field) {}
-        void DrawQueued(uint32_t drawArgA, uint32_t drawArgB) override {
-            field_.Render(drawArgA, drawArgB);
-        }
-        void AddRef() override { field_.RefCounted::AddRef(); }
-        // May destroy the field, and this part with it: nothing follows.
-        void Release() override { field_.RefCounted::Release(); }
-
-    private:
-        TextField& field_;
-    };
-
-    QueuePart renderable_{*this};
+    RenderablePart<TextField, &TextField::Render> renderable_{*this};
 };
 
 }  // namespace game
